@@ -1,0 +1,27 @@
+#pragma once
+// Fixed places of every country's pictures and circle on the 798 x 696 map.
+#include <array>
+
+#include "data/pays.hpp"
+
+struct Taille {
+    int largeur = 0;
+    int hauteur = 0;
+};
+
+struct Geometrie_pays {
+    int haut_pays;
+    int gauche_pays;
+    Taille pays;
+    Taille inv;
+    Taille miniature;  // 0 x 0: no reduced picture
+    int haut_rond;
+    int gauche_rond;
+};
+
+constexpr int LARGEUR_CARTE = 798;
+constexpr int HAUTEUR_CARTE = 696;
+constexpr int TAILLE_ROND = 20;
+
+// Entry 0 is unused, like table_pays.
+extern const std::array<Geometrie_pays, NB_PAYS + 1> geometrie_pays;

@@ -1,0 +1,13 @@
+#pragma once
+// Stage set-up and the board's display rules for each mode and level.
+#include <cstdint>
+
+struct Jeu;
+
+void preparer_etape(Jeu& jeu);
+void dessiner_rond(Jeu& jeu, std::int16_t i);
+void afficher_un_pays(Jeu& jeu, std::int16_t i);
+void afficher_pays(Jeu& jeu);
+void cacher_pays(Jeu& jeu);
+void montrer_panneau(Jeu& jeu);
+void cacher_panneau(Jeu& jeu);

@@ -1,0 +1,82 @@
+#pragma once
+// The whole state of a run: game variables, country table, best scores,
+// settings-panel flags and the board model, with the port to the outside.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/pays.hpp"
+#include "engine/disposition.hpp"
+#include "engine/plateau.hpp"
+#include "engine/port.hpp"
+
+inline const std::string version_jeu = "Version 3.00 du 03/11/2001";
+inline const std::string nom_fichier_temporaire = "~tmp.~ce";
+
+constexpr std::int16_t VRAI = -1;  // how booleans are stored in files
+constexpr std::int16_t FAUX = 0;
+
+struct Entree_score {
+    std::string nom;
+    std::int32_t score = 0;
+};
+
+constexpr int NB_NIVEAUX = 3;
+constexpr int NB_RANGS = 10;
+
+struct Jeu {
+    explicit Jeu(Port& p) : port(p) {}
+
+    Port& port;
+    Plateau plateau = plateau_concu();
+    Table_pays table_pays{};
+
+    // Screen.
+    std::int32_t largeur_ecran = 0;
+    std::int32_t hauteur_ecran = 0;
+    std::int32_t bits_par_pixel = 0;
+    std::int16_t nb_modes = 0;
+    std::vector<Mode_ecran> modes_ecran;
+
+    // Game.
+    std::int16_t mode_jeu = 0;
+    std::int16_t niveau = 0;
+    bool apprentissage = false;
+    std::array<std::int16_t, 4> ordre_etapes{0, 1, 2, 3};  // 1..3
+    std::int32_t score = 0;
+    std::string nom_joueur;
+    std::int16_t pays_cherche = 0;
+    std::int16_t nb_restants = 0;
+    std::int16_t nb_pays_jeu = 0;
+    std::int16_t nb_erreurs = 0;
+    bool gruge_question = false;
+    bool aide_utilisee = false;
+    bool partie_vierge = true;
+    bool partie_terminee = false;
+    std::int16_t pays_fiche = 0;
+    bool carte_pleine_largeur = false;
+    std::int16_t hauteur_cadre = 0;
+    std::int16_t largeur_cadre = 0;
+    std::int16_t niveau_affiche = 0;
+    std::array<std::string, 6> sons{};  // 1..5
+    std::string fichier_aide;
+
+    // Settings and best scores.
+    std::string fichier_param = "OSTRAL.SCE";
+    std::array<std::array<Entree_score, NB_RANGS + 1>, NB_NIVEAUX + 1> meilleurs_scores{};  // [1..3][1..10]
+    std::array<std::int16_t, NB_NIVEAUX + 1> nb_scores{};                                   // 1..3
+    std::int16_t mode_dialogue = 0;
+
+    // Settings panel.
+    bool param_pret = false;
+    std::int32_t grille_initiale = 0;
+    bool param_nomme = false;
+    bool param_par_defaut = false;
+    bool defaut_demande = false;
+    bool param_valide = false;
+};
+
+// Sound indexes into `sons`.
+enum Son : int { son_erreur = 1, son_ok = 2, son_gagne = 3, son_perdu = 4, son_fiche = 5 };
+void jouer(Jeu& jeu, Son son);

@@ -1,0 +1,106 @@
+#pragma once
+// What the player sees, as plain data mirroring the main window's controls by
+// their names. The rules write it; the Qt view renders it and decides nothing.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/pays.hpp"
+
+struct Controle {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Visible = false;
+    bool Enabled = true;
+};
+
+// Which picture a control shows; `index` names the country for per-country pictures.
+enum class Sorte_image : std::uint8_t {
+    aucune,
+    carte,
+    rond,  // the designed red circle
+    Rondjaune,
+    Rondrouge,
+    Rondnoir,
+    Rond_inv,
+    Rondcible,
+    Interrogation,
+    Ampoule_allumee,
+    Ampoule_eteinte,
+    icone_gruge,
+    pays,
+    inv,
+    miniature,
+    drapeau,
+};
+
+struct Image_ref {
+    Sorte_image sorte = Sorte_image::aucune;
+    std::int16_t index = 0;
+    bool operator==(const Image_ref&) const = default;
+};
+
+struct Image : Controle {
+    Image_ref Picture;
+};
+
+struct Libelle : Controle {
+    std::string Caption;
+    int FontSize = 8;
+};
+
+struct Boite_texte : Controle {
+    std::string Text = "0";
+};
+
+struct Case_a_cocher : Controle {
+    int Value = 0;  // 0 unchecked, 1 checked
+};
+
+struct Barre : Controle {
+    int Min = 0;
+    int Max = 0;
+    int SmallChange = 1;
+    int LargeChange = 1;
+    int Value = 0;
+};
+
+struct Menus {
+    bool menu_fichier = true;
+    bool menu_scores = true;
+    bool Menu_revision = true;
+    bool Menu_parametrer = true;
+};
+
+struct Plateau {
+    Controle carte;
+    Image Image_principale;
+    std::array<Image, NB_PAYS + 1> pays{};
+    std::array<Image, NB_PAYS + 1> inv{};
+    std::array<Image, NB_PAYS + 1> rond{};
+    // Hidden pictures: only their sizes matter to the rules.
+    std::array<Controle, NB_PAYS + 1> miniature{};
+    std::array<Controle, NB_PAYS + 1> drapeau{};
+
+    Barre barre_h;
+    Barre barre_v;
+
+    Libelle que_faire;
+    Controle Element_recherche;
+    Image Image_recherchee;
+    Libelle Texte_a_chercher;
+    Controle boite_restants;
+    std::array<Boite_texte, 4> Reste{};  // 1..3
+    Controle Boite_score;
+    std::array<Boite_texte, 7> Digit{};  // 0..6
+    Image Bouton_gruge;
+
+    std::array<Libelle, 12> LBL_Param{};       // 1..11
+    std::array<Case_a_cocher, 12> Bouton{};    // 1..11
+    std::array<Libelle, 3> BTN{};              // 1..2
+
+    Menus menus;
+    int aide_contexte = 10;  // help topic of the main window
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Everything that leaves the core or waits for the player. The Qt layer
+// implements it; tests implement it with a scripted fake.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class Icone { information, exclamation, question, arret };
+enum class Boutons { ok, oui_non };
+enum class Reponse { ok, oui, non };
+
+struct Metriques_ecran {
+    std::int32_t largeur = 0;
+    std::int32_t hauteur = 0;
+    std::int32_t bits_par_pixel = 0;
+};
+
+struct Mode_ecran {
+    std::int32_t largeur = 0;
+    std::int32_t hauteur = 0;
+    std::int32_t bits = 0;
+    bool operator==(const Mode_ecran&) const = default;
+};
+
+struct Modele_nouvelle_partie;
+struct Modele_scores;
+struct Modele_partie_en_cours;
+struct Modele_parametrage;
+struct Modele_fiche;
+
+class Port {
+public:
+    virtual ~Port() = default;
+
+    virtual Reponse message(const std::string& texte, const std::string& titre, Icone icone,
+                            Boutons boutons = Boutons::ok) = 0;
+    virtual void jouer_son(const std::string& chemin) = 0;
+    virtual void ouvrir_aide(const std::string& fichier, int sujet) = 0;
+    virtual void pointeur_occupe(bool occupe) = 0;
+    virtual void fermer_programme() = 0;
+
+    virtual Metriques_ecran metriques_ecran() = 0;
+    virtual std::vector<Mode_ecran> modes_affichage() = 0;
+
+    virtual std::uint64_t horloge() = 0;
+    virtual void semer_hasard(std::uint64_t graine) = 0;
+    virtual double hasard() = 0;  // uniform in [0, 1)
+
+    // Modal windows: each runs its core-side model until the window closes.
+    virtual void nouvelle_partie(Modele_nouvelle_partie& modele) = 0;
+    virtual void affichage_scores(Modele_scores& modele) = 0;
+    virtual void partie_en_cours(Modele_partie_en_cours& modele) = 0;
+    virtual void parametrage(Modele_parametrage& modele) = 0;
+    virtual void fiche(Modele_fiche& modele) = 0;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// A scripted port: records what the rules showed and played, and answers from
+// a script. An unscripted question or window fails the test.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/port.hpp"
+
+struct Message_vu {
+    std::string texte;
+    std::string titre;
+    Icone icone;
+    Boutons boutons;
+};
+
+class Port_factice : public Port {
+public:
+    std::vector<Message_vu> messages;
+    std::deque<Reponse> reponses;  // answers to Yes/No questions, in order
+    std::vector<std::string> sons;
+    std::vector<std::pair<std::string, int>> aides;
+    int fermetures = 0;
+    std::vector<bool> pointeurs;
+
+    Metriques_ecran ecran{1024, 768, 32};
+    std::vector<Mode_ecran> modes;
+    std::uint64_t graine = 0;
+    std::deque<double> tirages;  // values of hasard(), in order; 0 when empty
+
+    std::function<void(Modele_nouvelle_partie&)> sur_nouvelle_partie;
+    std::function<void(Modele_scores&)> sur_scores;
+    std::function<void(Modele_partie_en_cours&)> sur_partie_en_cours;
+    std::function<void(Modele_parametrage&)> sur_parametrage;
+    std::function<void(Modele_fiche&)> sur_fiche;
+
+    Reponse message(const std::string& texte, const std::string& titre, Icone icone,
+                    Boutons boutons) override
+    {
+        messages.push_back({texte, titre, icone, boutons});
+        if (boutons == Boutons::ok) return Reponse::ok;
+        if (reponses.empty()) {
+            ADD_FAILURE() << "question sans réponse prévue : " << texte;
+            return Reponse::non;
+        }
+        const Reponse r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void jouer_son(const std::string& chemin) override { sons.push_back(chemin); }
+    void ouvrir_aide(const std::string& fichier, int sujet) override { aides.emplace_back(fichier, sujet); }
+    void pointeur_occupe(bool occupe) override { pointeurs.push_back(occupe); }
+    void fermer_programme() override { ++fermetures; }
+    Metriques_ecran metriques_ecran() override { return ecran; }
+    std::vector<Mode_ecran> modes_affichage() override { return modes; }
+    std::uint64_t horloge() override { return 123456789; }
+    void semer_hasard(std::uint64_t g) override { graine = g; }
+    double hasard() override
+    {
+        if (tirages.empty()) return 0.0;
+        const double r = tirages.front();
+        tirages.pop_front();
+        return r;
+    }
+
+    void nouvelle_partie(Modele_nouvelle_partie& m) override { lancer(sur_nouvelle_partie, m, "nouvelle partie"); }
+    void affichage_scores(Modele_scores& m) override { lancer(sur_scores, m, "meilleurs scores"); }
+    void partie_en_cours(Modele_partie_en_cours& m) override { lancer(sur_partie_en_cours, m, "partie en cours"); }
+    void parametrage(Modele_parametrage& m) override { lancer(sur_parametrage, m, "paramétrage"); }
+    void fiche(Modele_fiche& m) override { lancer(sur_fiche, m, "fiche"); }
+
+    // The sound file names played, without their folder.
+    std::vector<std::string> noms_sons() const
+    {
+        std::vector<std::string> noms;
+        for (const auto& s : sons) noms.push_back(s.substr(s.find_last_of('/') + 1));
+        return noms;
+    }
+
+private:
+    template <class M>
+    static void lancer(const std::function<void(M&)>& script, M& modele, const char* quoi)
+    {
+        if (script)
+            script(modele);
+        else
+            ADD_FAILURE() << "fenêtre « " << quoi << " » ouverte sans script";
+    }
+};
