@@ -1,0 +1,65 @@
+// The 45 countries of the game, in the game's own order, with their fixed
+// places on the map. Positions are map pixels: the overlay box (top, left,
+// width, height), the highlight size when it differs from the overlay, the
+// reduced picture for the seven countries too large for the question panel,
+// and the top-left corner of the 20 × 20 circle.
+// `shapes` lists the Natural Earth units drawn as the country in 2001.
+
+const row = (index, name, shapes, flag, top, left, w, h, rondTop, rondLeft, extra = {}) => ({
+  index, name, shapes, flag,
+  pays: { top, left, w, h },
+  inv: extra.inv ?? { w, h },
+  miniature: extra.miniature ?? null,
+  rond: { top: rondTop, left: rondLeft },
+  dot: extra.dot ?? false,
+});
+
+export const countries = [
+  row(1, 'Albanie', ['Albania'], 'al', 547, 418, 28, 60, 568, 419),
+  row(2, 'Allemagne', ['Germany'], 'de', 308, 256, 110, 149, 368, 296),
+  row(3, 'Autriche', ['Austria'], 'at', 427, 290, 101, 52, 448, 344),
+  row(4, 'Belgique', ['Belgium'], 'be', 367, 215, 47, 43, 376, 232),
+  row(5, 'Biélorussie', ['Belarus'], 'by', 282, 459, 108, 96, 320, 504),
+  row(6, 'Bosnie-Herzégovine', ['Bosnia and Herz.'], 'ba', 497, 369, 54, 56, 512, 392),
+  row(7, 'Yougoslavie', ['Serbia', 'Montenegro', 'Kosovo'], null, 480, 403, 68, 84, 520, 432),
+  row(8, 'Bulgarie', ['Bulgaria'], 'bg', 510, 459, 89, 61, 536, 488),
+  row(9, 'Croatie', ['Croatia'], 'hr', 477, 339, 79, 73, 496, 352),
+  row(10, 'Danemark', ['Denmark'], 'dk', 259, 247, 99, 64, 280, 296),
+  row(11, 'Espagne', ['Spain'], 'es', 465, 26, 172, 154, 536, 88),
+  row(12, 'Estonie', ['Estonia'], 'ee', 220, 450, 49, 43, 232, 464),
+  row(13, 'Finlande', ['Finland', 'Åland'], 'fi', 27, 416, 101, 196, 128, 464, { miniature: { w: 94, h: 180 } }),
+  row(14, 'France', ['France'], 'fr', 368, 118, 161, 165, 424, 200),
+  row(15, 'Grèce', ['Greece'], 'gr', 562, 430, 101, 124, 600, 448),
+  row(16, 'Pays-Bas', ['Netherlands'], 'nl', 333, 228, 51, 47, 352, 240),
+  row(17, 'Hongrie', ['Hungary'], 'hu', 434, 376, 87, 57, 456, 408),
+  row(18, 'Irlande', ['Ireland'], 'ie', 259, 77, 61, 66, 288, 104),
+  row(19, 'Islande', ['Iceland'], 'is', 16, 83, 80, 68, 48, 112),
+  row(20, 'Italie', ['Italy'], 'it', 462, 247, 164, 198, 568, 352, { miniature: { w: 149, h: 180 } }),
+  row(21, 'Lettonie', ['Latvia'], 'lv', 250, 429, 80, 46, 264, 464),
+  row(22, 'Luxembourg', ['Luxembourg'], 'lu', 395, 250, 11, 16, 392, 248),
+  row(23, 'Macédoine', ['Macedonia'], 'mk', 549, 435, 39, 35, 556, 444),
+  row(24, 'Moldavie', ['Moldova'], 'md', 429, 508, 78, 57, 440, 528, { inv: { w: 50, h: 57 } }),
+  row(25, 'Norvège', ['Norway'], 'no', 8, 274, 209, 245, 168, 312, { miniature: { w: 154, h: 180 } }),
+  row(26, 'Pologne', ['Poland'], 'pl', 316, 356, 119, 110, 360, 408),
+  row(27, 'Portugal', ['Portugal'], 'pt', 491, 5, 63, 96, 528, 24),
+  row(28, 'Roumanie', ['Romania'], 'ro', 434, 429, 129, 92, 472, 488),
+  row(29, 'Russie', ['Russia'], 'ru', -2, 419, 380, 491, 224, 664, { miniature: { w: 192, h: 111 } }),
+  row(30, 'Slovaquie', ['Slovakia'], 'sk', 417, 385, 75, 37, 424, 408),
+  row(31, 'Slovénie', ['Slovenia'], 'si', 468, 339, 44, 29, 474, 344),
+  row(32, 'Suède', ['Sweden'], 'se', 48, 330, 118, 262, 184, 360, { miniature: { w: 82, h: 180 } }),
+  row(33, 'Suisse', ['Switzerland'], 'ch', 444, 242, 62, 39, 456, 256),
+  row(34, 'République tchèque', ['Czechia'], 'cz', 389, 329, 83, 49, 400, 360),
+  row(35, 'Turquie', ['Turkey'], 'tr', 504, 514, 279, 151, 576, 640, { miniature: { w: 192, h: 105 } }),
+  row(36, 'Royaume-Uni', ['United Kingdom'], 'gb', 209, 117, 100, 164, 312, 168),
+  row(37, 'Ukraine', ['Ukraine'], 'ua', 342, 450, 224, 151, 392, 568, { miniature: { w: 192, h: 130 } }),
+  row(38, 'Lituanie', ['Lithuania'], 'lt', 283, 430, 66, 51, 296, 456),
+  row(39, 'Andorre', ['Andorra'], 'ad', 524, 175, 5, 5, 515, 168, { dot: true }),
+  row(40, 'Monaco', ['Monaco'], 'mc', 517, 251, 5, 5, 512, 244, { dot: true }),
+  row(41, 'Saint-Marin', ['San Marino'], 'sm', 520, 322, 5, 5, 512, 312, { dot: true }),
+  row(42, 'Vatican', ['Vatican'], 'va', 554, 322, 5, 5, 546, 314, { dot: true }),
+  row(43, 'Liechtenstein', ['Liechtenstein'], 'li', 458, 290, 7, 8, 452, 282, { dot: true }),
+  row(44, 'Chypre', ['Cyprus', 'N. Cyprus', 'Cyprus U.N. Buffer Zone', 'Akrotiri', 'Dhekelia'], 'cy', 643, 620, 50, 47, 650, 624, { inv: { w: 35, h: 30 } }),
+  row(45, 'Malte', ['Malta'], 'mt', 666, 340, 48, 13, 664, 336, { inv: { w: 9, h: 10 } }),
+];
+
+export const nn = (i) => String(i).padStart(2, '0');
