@@ -41,6 +41,9 @@ public:
 
     virtual Metriques_ecran metriques_ecran() = 0;
     virtual std::vector<Mode_ecran> modes_affichage() = 0;
+    // The mounted volumes, each by the folder it is mounted on: the drive
+    // list of the file windows.
+    virtual std::vector<std::string> lecteurs() = 0;
 
     virtual std::uint64_t horloge() = 0;
     virtual void semer_hasard(std::uint64_t graine) = 0;

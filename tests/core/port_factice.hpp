@@ -28,6 +28,7 @@ public:
 
     Metriques_ecran ecran{1024, 768, 32};
     std::vector<Mode_ecran> modes;
+    std::vector<std::string> volumes{"/"};
     std::uint64_t graine = 0;
     std::deque<double> tirages;  // values of hasard(), in order; 0 when empty
 
@@ -56,6 +57,7 @@ public:
     void fermer_programme() override { ++fermetures; }
     Metriques_ecran metriques_ecran() override { return ecran; }
     std::vector<Mode_ecran> modes_affichage() override { return modes; }
+    std::vector<std::string> lecteurs() override { return volumes; }
     std::uint64_t horloge() override { return 123456789; }
     void semer_hasard(std::uint64_t g) override { graine = g; }
     double hasard() override
