@@ -6,7 +6,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 const FORMAT = ['-r', '44100', '-b', '16', '-c', '1'];
-const sox = (args) => execFileSync('sox', args);
+// Repeatable mode: fixed seeds for noise and dither, so the files only change with the recipe.
+const sox = (args) => execFileSync('sox', ['-R', ...args]);
 
 // Each sound is a list of notes: [start s, duration s, synth wave, frequency, effects...].
 const SOUNDS = {
@@ -17,8 +18,8 @@ const SOUNDS = {
   ],
   // Bright confirmation: two plucked notes rising a fifth.
   carte_ok: [
-    [0, 0.25, 'pluck', 1046.5, 'fade', 'q', '0.002', '0.25', '0.15'],
-    [0.09, 0.4, 'pluck', 1568, 'fade', 'q', '0.002', '0.4', '0.3'],
+    [0, 0.25, 'pluck', 1046.5, 'lowpass', '6000', 'fade', 'q', '0.002', '0.25', '0.15'],
+    [0.09, 0.4, 'pluck', 1568, 'lowpass', '6000', 'fade', 'q', '0.002', '0.4', '0.3'],
   ],
   // Small fanfare: a rising major arpeggio ending on a held chord.
   carte_ga: [

@@ -26,7 +26,7 @@ export function mapProjection(view = MAP_VIEW, zoom = 1) {
 // Units far from Europe that belong to European states (overseas departments,
 // the Atlantic islands, Svalbard) are dropped by where they lie.
 const TRIMMED = new Set(['France', 'Netherlands', 'Spain', 'Portugal', 'Norway']);
-const overseas = ([lon, lat]) => lat < 34 || lon < -25 || lat > 76 || (lat > 70 && lon < 0);
+const overseas = ([lon, lat]) => lat < 34 || lon < -25 || lat > 72 || (lat > 70 && lon < 0);
 // Natural Earth gives Crimea to Russia; in 2001 it was Ukrainian.
 const inCrimea = ([lon, lat]) => lon > 32 && lon < 36.7 && lat > 44 && lat < 46.3;
 
