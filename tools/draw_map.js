@@ -36,6 +36,8 @@ function mapSvg(europe, zoom) {
   const body = [
     `<rect width="${MAP_W}" height="${MAP_H}" fill="${P.SEA}"/>`,
     `<path d="${path(geoGraticule10())}" fill="none" stroke="${P.GRATICULE}" stroke-width="0.6"/>`,
+    // A darker band of shallow water along the coasts, as on printed maps.
+    `<path d="${path(coasts)}" fill="none" stroke="${P.SHORE}" stroke-width="3.2" stroke-linejoin="round"/>`,
     `<path d="${path(landShape(europe))}" fill="${P.LAND_OTHER}"/>`,
     `<path d="${path(gameLand)}" fill="${P.LAND_GAME}"/>`,
     `<path d="${path(otherBorders)}" fill="none" stroke="${P.BORDER}" stroke-opacity="0.55" stroke-width="0.6" stroke-linejoin="round"/>`,

@@ -6,6 +6,7 @@ import { countryShape } from './geography.js';
 
 export const SEA = '#a9cfe9';
 export const GRATICULE = '#c4def0';
+export const SHORE = '#97c0df';
 export const LAND_GAME = '#f6f1e3';
 export const LAND_OTHER = '#e2ddd0';
 export const BORDER = '#5e574d';
