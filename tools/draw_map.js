@@ -3,7 +3,7 @@
 import * as topojson from 'topojson-client';
 import { geoPath, geoGraticule10, geoConicEqualArea } from 'd3-geo';
 import { countries, nn } from './lib/countries.js';
-import { countryShape, landShape, borders, mapProjection } from './lib/geography.js';
+import { countryShape, landShape, mapProjection } from './lib/geography.js';
 import * as P from './lib/palette.js';
 import { pngPair, svgDoc } from './lib/render.js';
 

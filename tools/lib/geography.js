@@ -77,13 +77,3 @@ export function countryShape(europe, group) {
 export function landShape(europe) {
   return topojson.merge(europe.topology, europe.geometries);
 }
-
-// Lines between two different countries, and coastlines.
-export function borders(europe) {
-  return topojson.mesh(europe.topology, europe.collection,
-    (a, b) => a !== b && a.properties.group !== b.properties.group);
-}
-
-export function coasts(europe) {
-  return topojson.mesh(europe.topology, europe.collection, (a, b) => a === b);
-}
