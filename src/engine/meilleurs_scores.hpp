@@ -1,7 +1,32 @@
 #pragma once
 // The best-scores window of one level and its model.
+#include <array>
 #include <cstdint>
+#include <string>
+
+#include "engine/plateau.hpp"
 
 struct Jeu;
 
+constexpr int LARGEUR_SCORES = 593;  // inner area, pixels
+constexpr int HAUTEUR_SCORES = 454;
+constexpr int SUJET_AIDE_SCORES = 90;
+
+// What the window "Meilleurs scores" shows; filled once, when it opens.
+struct Modele_scores {
+    Controle fenetre;  // inner area, centred on the screen
+    std::string Etiquette;
+    std::array<std::string, 11> nomjoueur{};    // ranks 1..10
+    std::array<std::string, 11> valeurscore{};  // ranks 1..10
+    bool ferme = false;
+    int sujet_aide = SUJET_AIDE_SCORES;
+
+    void ok() { ferme = true; }  // "OK" closes the window
+};
+
+// The window's load: the level `niveau_affiche` (0 is told and taken as 1).
+Modele_scores preparer_scores(Jeu& jeu);
+// Opens the window on `niveau_affiche` and returns when it is closed.
+void montrer_meilleurs_scores(Jeu& jeu);
+// The Score menu's commands.
 void afficher_meilleurs_scores(Jeu& jeu, std::int16_t niveau_demande);

@@ -2,7 +2,7 @@
 
 #include "engine/jeu.hpp"
 #include "engine/question.hpp"
-#include "port_factice.hpp"
+#include "core/port_factice.hpp"
 
 namespace {
 

@@ -1,0 +1,88 @@
+#include "engine/fin_partie.hpp"
+
+#include "engine/jeu.hpp"
+#include "engine/meilleurs_scores.hpp"
+#include "engine/score.hpp"
+#include "files/fichier_param.hpp"
+
+namespace {
+
+const std::string titre_tour_gratuit = "Bon pour un tour gratuit";
+
+// A game played into and not over; settings display is never a game.
+bool partie_entamee(const Jeu& jeu) { return !jeu.partie_vierge && !jeu.partie_terminee && jeu.mode_jeu != 5; }
+
+// Rank of a new score: after every score at least as high.
+int rang_du_score(const Jeu& jeu, int niveau, std::int32_t score)
+{
+    int rang = 1;
+    for (int i = 1; i <= jeu.nb_scores[niveau]; ++i) {
+        if (jeu.meilleurs_scores[niveau][i].score < score) return i;
+        ++rang;
+    }
+    return rang;
+}
+
+void classer_score(Jeu& jeu, int niveau)
+{
+    auto& table = jeu.meilleurs_scores[niveau];
+    std::int16_t& nb = jeu.nb_scores[niveau];
+    const int rang = rang_du_score(jeu, niveau, jeu.score);
+    if (nb != NB_RANGS) ++nb;
+    // With a full table the former tenth drops out.
+    for (int k = nb; k >= rang + 1; --k) table[k] = table[k - 1];
+
+    if (rang > nb) {
+        jouer(jeu, son_perdu);
+        jeu.port.message("Désolé, votre performance ne vous amène pas parmi les dix meilleurs, dont vous allez "
+                         "voir les résultats",
+                         titre_tour_gratuit, Icone::information);
+        return;
+    }
+    jouer(jeu, son_gagne);
+    if (jeu.score > 0)
+        jeu.port.message("Bravo, vous figurez dans le top ten", "Joli score dans la catégorie", Icone::information);
+    else
+        jeu.port.message("Vous pouvez mieux faire, mais vous figurez dans le top ten", "Meilleur score",
+                         Icone::information);
+    table[rang] = {jeu.nom_joueur, jeu.score};
+    ecrire_fichier_param(jeu, true);
+}
+
+}  // namespace
+
+bool confirmer_abandon(Jeu& jeu)
+{
+    bool reponse = true;
+    if (partie_entamee(jeu))
+        reponse = jeu.port.message("Confirmez-vous l'abandon de la partie en cours ?", "Partie en cours...",
+                                   Icone::question, Boutons::oui_non) == Reponse::oui;
+    if (reponse && partie_entamee(jeu)) {
+        score_progression(jeu);
+        if (jeu.score != 0) {
+            afficher_score(jeu);
+            fin_de_partie(jeu);
+        }
+    }
+    return reponse;
+}
+
+void fin_de_partie(Jeu& jeu)
+{
+    const std::int16_t niveau = jeu.niveau;
+    if (jeu.aide_utilisee) {
+        jouer(jeu, son_perdu);
+        jeu.port.message("Votre score n'est pas enregistré puisque vous avez utilisé l'assistance", titre_tour_gratuit,
+                         Icone::information);
+    } else {
+        classer_score(jeu, niveau);
+    }
+    jeu.niveau_affiche = niveau;
+    montrer_meilleurs_scores(jeu);
+    jeu.partie_terminee = true;
+}
+
+void quitter(Jeu& jeu)
+{
+    if (confirmer_abandon(jeu)) jeu.port.fermer_programme();
+}

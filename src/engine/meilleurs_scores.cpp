@@ -1,0 +1,54 @@
+#include "engine/meilleurs_scores.hpp"
+
+#include "engine/demarrage.hpp"
+#include "engine/jeu.hpp"
+
+namespace {
+
+std::string legende_niveau(std::int16_t niveau)
+{
+    switch (niveau) {
+    case 2: return "Niveau moyen";
+    case 3: return "Niveau difficile";
+    default: return "Niveau facile";
+    }
+}
+
+}  // namespace
+
+Modele_scores preparer_scores(Jeu& jeu)
+{
+    Modele_scores m;
+    m.fenetre.Width = LARGEUR_SCORES;
+    m.fenetre.Height = HAUTEUR_SCORES;
+    m.fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_SCORES);
+    m.fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_SCORES);
+
+    if (jeu.niveau_affiche == 0) {
+        jeu.port.message("Le niveau de jeu n'a pas été sélectionné ; par défaut, je vous affiche le niveau facile",
+                         "Soyez plus précis dans vos requêtes...", Icone::information);
+        jeu.niveau_affiche = 1;
+    }
+    m.Etiquette = legende_niveau(jeu.niveau_affiche);
+
+    const auto& table = jeu.meilleurs_scores[jeu.niveau_affiche];
+    for (int k = 1; k <= NB_RANGS; ++k) {
+        // A score of 0 leaves its row blank, even among the entries in use.
+        if (table[k].score == 0) continue;
+        m.nomjoueur[k] = table[k].nom;
+        m.valeurscore[k] = std::to_string(table[k].score);
+    }
+    return m;
+}
+
+void montrer_meilleurs_scores(Jeu& jeu)
+{
+    Modele_scores modele = preparer_scores(jeu);
+    jeu.port.affichage_scores(modele);
+}
+
+void afficher_meilleurs_scores(Jeu& jeu, std::int16_t niveau_demande)
+{
+    jeu.niveau_affiche = niveau_demande;
+    montrer_meilleurs_scores(jeu);
+}

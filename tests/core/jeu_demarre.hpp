@@ -1,0 +1,86 @@
+#pragma once
+// A game just started up in a fresh folder, with the scripted port, and the
+// few moves that scripted games are made of.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/dossier_temporaire.hpp"
+#include "engine/demarrage.hpp"
+#include "engine/jeu.hpp"
+#include "engine/meilleurs_scores.hpp"
+#include "engine/nouvelle_partie.hpp"
+#include "engine/reponse.hpp"
+#include "core/port_factice.hpp"
+
+enum class Choix_niveau { facile, moyen, difficile, apprentissage };
+
+class Jeu_demarre : public ::testing::Test {
+protected:
+    Dossier_temporaire dossier;
+    Port_factice port;
+    Jeu jeu{port};
+    int fenetres_scores = 0;
+    Modele_scores scores_vus;  // the last best-scores window shown
+
+    Jeu_demarre()
+    {
+        charger_ecran_principal(jeu);
+        port.sur_scores = [this](Modele_scores& m) {
+            ++fenetres_scores;
+            scores_vus = m;
+            m.ok();
+        };
+        oublier();
+    }
+
+    // Forgets what start-up showed and played.
+    void oublier()
+    {
+        port.messages.clear();
+        port.sons.clear();
+    }
+
+    // "Nouvelle Partie", answered with this name and level.
+    void commencer(Choix_niveau choix, const std::string& nom = "Alice")
+    {
+        port.sur_nouvelle_partie = [choix, nom](Modele_nouvelle_partie& m) {
+            m.boite_nom_joueur = nom;
+            m.niveau_facile = choix == Choix_niveau::facile;
+            m.niveau_moyen = choix == Choix_niveau::moyen;
+            m.niveau_difficile = choix == Choix_niveau::difficile;
+            m.Niveau_apprentissage = choix == Choix_niveau::apprentissage;
+            m.ok();
+        };
+        nouvelle_partie_commande(jeu);
+    }
+
+    // Excludes every country but these, as the settings would.
+    void jouer_seulement(std::initializer_list<int> pays)
+    {
+        for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = -1;
+        for (int i : pays) jeu.table_pays[i].exclu = 0;
+    }
+
+    void bien_repondre() { clic_rond(jeu, jeu.pays_cherche); }
+
+    // A country still to find that is not the one asked.
+    std::int16_t autre_pays_a_trouver() const
+    {
+        for (std::int16_t i = 1; i <= NB_PAYS; ++i)
+            if (jeu.table_pays[i].etat == 0 && i != jeu.pays_cherche) return i;
+        ADD_FAILURE() << "aucun autre pays à trouver";
+        return 0;
+    }
+
+    void mal_repondre() { clic_rond(jeu, autre_pays_a_trouver()); }
+
+    std::string dernier_message() const { return port.messages.empty() ? "" : port.messages.back().texte; }
+
+    int visibles(const std::array<Image, NB_PAYS + 1>& images) const
+    {
+        int n = 0;
+        for (int i = 1; i <= NB_PAYS; ++i) n += images[i].Visible;
+        return n;
+    }
+};
