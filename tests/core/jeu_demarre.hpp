@@ -1,6 +1,7 @@
 #pragma once
-// A game just started up in a fresh folder, with the scripted port, and the
-// few moves that scripted games are made of.
+// A game started as the program does it, in a fresh empty folder, on a
+// 1024 x 768 screen unless the test says otherwise, with the scripted port and
+// the few moves that scripted games are made of.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,20 +26,29 @@ protected:
 
     Jeu_demarre()
     {
-        charger_ecran_principal(jeu);
         port.sur_scores = [this](Modele_scores& m) {
             ++fenetres_scores;
             scores_vus = m;
             m.ok();
         };
+        demarrer(1024, 768);
+    }
+
+    // The program's start on a screen of this size: splash window, then main window.
+    void demarrer(int largeur, int hauteur)
+    {
+        port.ecran = {largeur, hauteur, 32};
+        preparer_ecran_attente(jeu);
+        charger_ecran_principal(jeu);
         oublier();
     }
 
-    // Forgets what start-up showed and played.
+    // Forgets what has been shown and played so far.
     void oublier()
     {
         port.messages.clear();
         port.sons.clear();
+        port.pointeurs.clear();
     }
 
     // "Nouvelle Partie", answered with this name and level.
