@@ -1,0 +1,68 @@
+#include "app/barre_menus.hpp"
+
+#include "engine/jeu.hpp"
+#include "files/fichier_param.hpp"
+
+Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
+    : barre_(barre), jeu_(jeu), apres_(std::move(apres))
+{
+    const Menus& m = jeu.plateau.menus;
+
+    QMenu* fichier = menu(QStringLiteral("Fichier"), &m.menu_fichier);
+    commande(fichier, QStringLiteral("Nouvelle Partie"), {});
+    commande(fichier, QStringLiteral("Enregistrer la partie en cours"), {});
+    commande(fichier, QStringLiteral("Lire une partie entamée"), {});
+    commande(fichier, QStringLiteral("Quitter"), {});
+
+    QMenu* scores = menu(QStringLiteral("Score"), &m.menu_scores);
+    commande(scores, QStringLiteral("Niveau en cours"), {});
+    commande(scores, QStringLiteral("Niveau facile"), {});
+    commande(scores, QStringLiteral("Niveau moyen"), {});
+    commande(scores, QStringLiteral("Niveau difficile"), {});
+    commande(scores, QStringLiteral("Remise à zéro"), raz_scores);
+
+    commande(nullptr, QStringLiteral("Révision"), {}, &m.Menu_revision);
+
+    QMenu* parametrer = menu(QStringLiteral("Paramétrer"), &m.Menu_parametrer);
+    commande(parametrer, QStringLiteral("Afficher le paramétrage courant"), {});
+    commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), {});
+    commande(parametrer, QStringLiteral("Paramétrer le jeu"), {});
+
+    commande(nullptr, QStringLiteral("Aide"), {});
+    commande(nullptr, QStringLiteral("A propos"), {});
+    actualiser();
+}
+
+QMenu* Barre_menus::menu(const QString& titre, const bool* permis)
+{
+    QMenu* m = barre_->addMenu(titre);
+    m->setProperty("sujet_aide", 10);
+    entrees_.push_back({m->menuAction(), permis, true});
+    return m;
+}
+
+void Barre_menus::commande(QMenu* menu, const QString& libelle, std::function<void(Jeu&)> routine, const bool* permis)
+{
+    // A command of the bar itself, like "Aide", is an action without a menu.
+    QAction* a = menu ? menu->addAction(libelle) : barre_->addAction(libelle);
+    const bool branchee = static_cast<bool>(routine);
+    if (branchee) {
+        QObject::connect(a, &QAction::triggered, barre_, [this, routine = std::move(routine)] {
+            routine(jeu_);
+            apres_();
+        });
+    }
+    entrees_.push_back({a, permis, branchee});
+}
+
+void Barre_menus::actualiser()
+{
+    for (const Entree& e : entrees_) e.action->setEnabled(e.branchee && (!e.permis || *e.permis));
+}
+
+QAction* Barre_menus::action(const QString& libelle) const
+{
+    for (const Entree& e : entrees_)
+        if (e.action->text() == libelle) return e.action;
+    return nullptr;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The main window's menu bar: its tree, the routine behind each command, and
+// the enabled states the rules set.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <vector>
+
+struct Jeu;
+
+class Barre_menus {
+public:
+    // `apres` runs after every command, to render the board.
+    Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres);
+
+    void actualiser();
+
+    QAction* action(const QString& libelle) const;
+
+private:
+    struct Entree {
+        QAction* action;
+        const bool* permis;  // the model's flag for this menu; null: always enabled
+        bool branchee;       // a command without its routine stays disabled
+    };
+
+    QMenu* menu(const QString& titre, const bool* permis);
+    void commande(QMenu* menu, const QString& libelle, std::function<void(Jeu&)> routine, const bool* permis = nullptr);
+
+    QMenuBar* barre_;
+    Jeu& jeu_;
+    std::function<void()> apres_;
+    std::vector<Entree> entrees_;
+};

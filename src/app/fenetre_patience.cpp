@@ -1,0 +1,40 @@
+#include "app/fenetre_patience.hpp"
+
+#include "app/images.hpp"
+
+namespace {
+
+QLabel* libelle(QWidget* parent, const std::string& texte, QRect place, QColor couleur)
+{
+    auto* l = new QLabel(QString::fromStdString(texte), parent);
+    l->setGeometry(place);
+    l->setWordWrap(true);
+    QFont police = l->font();
+    police.setPointSize(8);
+    l->setFont(police);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, couleur);
+    l->setPalette(palette);
+    return l;
+}
+
+}  // namespace
+
+Fenetre_patience::Fenetre_patience(const Modele_patience& modele, QWidget* parent)
+    : QWidget(parent, Qt::Dialog)
+{
+    setWindowTitle(QString::fromStdString(modele.titre));
+    setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
+    setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 24, 179, 156);
+    Image1->setPixmap(image_patience());
+    Image1->setAlignment(Qt::AlignCenter);
+
+    Commentaire = libelle(this, modele.Commentaire, {184, 8, 289, 81}, Qt::black);
+    Conseil = libelle(this, modele.Conseil, {184, 96, 289, 89}, modele.conseil_rouge ? QColor(255, 0, 0) : Qt::black);
+    Adresse = libelle(this, modele.Adresse, {8, 184, 473, 105}, Qt::blue);
+}

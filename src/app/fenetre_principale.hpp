@@ -1,0 +1,66 @@
+#pragma once
+// The main window "Les pays d'Ostral": the map, the question panel, the
+// counters, the settings panel and the menus, all rendered from the board model.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "app/barre_menus.hpp"
+#include "app/vue_carte.hpp"
+#include "engine/plateau.hpp"
+
+struct Jeu;
+class Case_modele;
+
+class Fenetre_principale : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creating the window loads the game: its whole initial state is built here.
+    explicit Fenetre_principale(Jeu& jeu, QWidget* parent = nullptr);
+    ~Fenetre_principale() override;
+
+    // Brings every control in line with the board model; only what changed is touched.
+    void afficher();
+
+    // The splash window, closed when this window first becomes active.
+    void fermer_a_l_activation(QWidget* patience);
+
+    Vue_carte* carte;
+    QScrollBar* barre_h;
+    QScrollBar* barre_v;
+    QLabel* que_faire;
+    QWidget* Element_recherche;
+    QLabel* Image_recherchee;
+    QLabel* Texte_a_chercher;
+    QGroupBox* boite_restants;
+    std::array<QLabel*, 4> Reste{};  // 1..3
+    QGroupBox* Boite_score;
+    std::array<QLabel*, 7> Digit{};  // 0..6
+    QPushButton* Bouton_gruge;
+    std::array<QLabel*, 12> LBL_Param{};      // 1..11
+    std::array<Case_modele*, 12> Bouton{};    // 1..11
+    std::array<QPushButton*, 3> BTN{};        // 1..2
+    std::unique_ptr<Barre_menus> menus;
+
+protected:
+    bool event(QEvent* evenement) override;
+
+private:
+    void creer_carte(QWidget* zone);
+    void creer_panneau_question(QWidget* zone);
+    void creer_compteurs(QWidget* zone);
+    void creer_panneau_param(QWidget* zone);
+    void afficher_barre(QScrollBar* barre, const Barre& neuf, const Barre* avant);
+
+    Jeu& jeu_;
+    std::optional<Plateau> rendu_;  // the model as last rendered
+    QPointer<QWidget> patience_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The game's port to the desktop: message boxes, sounds, help, screen, chance,
+// and the modal windows.
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "app/fenetre_aide.hpp"
+#include "app/sons.hpp"
+#include "engine/port.hpp"
+
+
+class Port_qt : public Port {
+public:
+    Port_qt();
+    ~Port_qt() override;
+
+    // The main window parents every box and window; `afficher` renders the board
+    // so that the player sees it as the rules left it before anything opens.
+    void attacher(QWidget* fenetre_principale, std::function<void()> afficher);
+
+    Reponse message(const std::string& texte, const std::string& titre, Icone icone, Boutons boutons) override;
+    void jouer_son(const std::string& chemin) override;
+    void ouvrir_aide(const std::string& fichier, int sujet) override;
+    void pointeur_occupe(bool occupe) override;
+    void fermer_programme() override;
+
+    Metriques_ecran metriques_ecran() override;
+    std::vector<Mode_ecran> modes_affichage() override;
+    std::vector<std::string> lecteurs() override;
+
+    std::uint64_t horloge() override;
+    void semer_hasard(std::uint64_t graine) override;
+    double hasard() override;
+
+    void nouvelle_partie(Modele_nouvelle_partie& modele) override;
+    void affichage_scores(Modele_scores& modele) override;
+    void partie_en_cours(Modele_partie_en_cours& modele) override;
+    void parametrage(Modele_parametrage& modele) override;
+    void fiche(Modele_fiche& modele) override;
+
+    Fenetre_aide* fenetre_aide() const { return aide_; }
+
+private:
+    void avant_fenetre_modale();
+
+    QPointer<QWidget> fenetre_;
+    std::function<void()> afficher_;
+    QPointer<Fenetre_aide> aide_;
+    Lecteur_sons sons_;
+    std::mt19937 generateur_;
+};

@@ -1,0 +1,36 @@
+#include "app/sons.hpp"
+
+#include <canberra.h>
+
+#include <filesystem>
+#include <system_error>
+
+Lecteur_sons::Lecteur_sons()
+{
+    if (ca_context_create(&contexte_) != CA_SUCCESS) {
+        contexte_ = nullptr;
+        return;
+    }
+    ca_context_change_props(contexte_, CA_PROP_APPLICATION_NAME, "Les pays d'Ostral", nullptr);
+    // Opening now rather than at the first sound keeps the first answer from waiting
+    // on the sound server; a failure leaves the game silent.
+    if (ca_context_open(contexte_) != CA_SUCCESS) {
+        ca_context_destroy(contexte_);
+        contexte_ = nullptr;
+    }
+}
+
+Lecteur_sons::~Lecteur_sons()
+{
+    if (contexte_) ca_context_destroy(contexte_);
+}
+
+void Lecteur_sons::jouer(const std::string& chemin)
+{
+    if (!contexte_) return;
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(chemin, erreur)) return;
+    // Each sound cuts the previous one short, as a new answer should be heard at once.
+    ca_context_cancel(contexte_, 1);
+    ca_context_play(contexte_, 1, CA_PROP_MEDIA_FILENAME, chemin.c_str(), nullptr);
+}

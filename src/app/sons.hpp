@@ -1,0 +1,19 @@
+#pragma once
+// Sound playback through libcanberra: asynchronous, and silent when there is
+// no audio device or no file.
+#include <string>
+
+struct ca_context;
+
+class Lecteur_sons {
+public:
+    Lecteur_sons();
+    ~Lecteur_sons();
+    Lecteur_sons(const Lecteur_sons&) = delete;
+    Lecteur_sons& operator=(const Lecteur_sons&) = delete;
+
+    void jouer(const std::string& chemin);
+
+private:
+    ca_context* contexte_ = nullptr;
+};

@@ -1,0 +1,217 @@
+// The main window renders the board model and passes the player's actions to
+// the rules: checked on the model and on what the widgets show.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <memory>
+
+#include "app/case_modele.hpp"
+#include "app/fenetre_principale.hpp"
+#include "app/images.hpp"
+#include "core/dossier_temporaire.hpp"
+#include "core/port_factice.hpp"
+#include "engine/affichage.hpp"
+#include "engine/jeu.hpp"
+
+namespace {
+
+class Fenetre_principale_test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fenetre = std::make_unique<Fenetre_principale>(jeu);
+        fenetre->show();
+    }
+
+    // The settings editor: every circle shown, yellow or red, clicks toggle countries.
+    void entrer_parametrage(std::int16_t mode)
+    {
+        jeu.mode_jeu = mode;
+        preparer_etape(jeu);
+        afficher_pays(jeu);
+        fenetre->afficher();
+    }
+
+    QImage carte_affichee() { return fenetre->carte->grab().toImage(); }
+
+    static QRgb pixel_image(Image_ref ref, QPoint p) { return image(ref).toImage().pixel(p); }
+
+    void presser(QPoint ou, Qt::MouseButton bouton)
+    {
+        QMouseEvent pression(QEvent::MouseButtonPress, ou, fenetre->carte->mapToGlobal(ou), bouton, bouton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(fenetre->carte, &pression);
+    }
+
+    Dossier_temporaire dossier;
+    Port_factice port;
+    Jeu jeu{port};
+    std::unique_ptr<Fenetre_principale> fenetre;
+};
+
+TEST_F(Fenetre_principale_test, montre_la_carte_a_sa_place)
+{
+    const Plateau& p = jeu.plateau;
+    EXPECT_EQ(fenetre->windowTitle(), QString::fromUtf8("Les pays d'Ostral"));
+    EXPECT_EQ(fenetre->carte->geometry(), QRect(10, 38, 652, 614));
+    EXPECT_EQ(fenetre->barre_h->geometry(), QRect(p.barre_h.Left, p.barre_h.Top, p.barre_h.Width, 15));
+    EXPECT_TRUE(fenetre->barre_v->isVisible());
+
+    ASSERT_FALSE(image({Sorte_image::carte, 0}).isNull());
+    const QImage vue = carte_affichee();
+    for (const QPoint point : {QPoint(0, 0), QPoint(300, 200), QPoint(651, 613)})
+        EXPECT_EQ(vue.pixel(point), pixel_image({Sorte_image::carte, 0}, point)) << point.x() << "," << point.y();
+}
+
+TEST_F(Fenetre_principale_test, les_ronds_se_dessinent_au_dessus_de_la_carte)
+{
+    entrer_parametrage(4);
+    const Image& rond = jeu.plateau.rond[5];
+    ASSERT_TRUE(rond.Visible);
+    const QPoint centre(10, 10);
+    EXPECT_EQ(carte_affichee().pixel(QPoint(rond.Left, rond.Top) + centre), pixel_image(rond.Picture, centre));
+}
+
+TEST_F(Fenetre_principale_test, le_rond_du_dessus_gagne_et_un_rond_cache_ne_compte_pas)
+{
+    entrer_parametrage(4);
+    Plateau& p = jeu.plateau;
+    // Circle 9 laid over circle 8: the later one is drawn on top.
+    p.rond[9].Left = p.rond[8].Left;
+    p.rond[9].Top = p.rond[8].Top;
+    fenetre->afficher();
+    const QPoint centre(p.rond[8].Left + 10, p.rond[8].Top + 10);
+    EXPECT_EQ(fenetre->carte->rond_sous(centre), 9);
+    p.rond[9].Visible = false;
+    fenetre->afficher();
+    EXPECT_EQ(fenetre->carte->rond_sous(centre), 8);
+    p.rond[8].Visible = false;
+    fenetre->afficher();
+    EXPECT_EQ(fenetre->carte->rond_sous(centre), 0);
+}
+
+struct Cas_barre {
+    Qt::Orientation sens;
+    QAbstractSlider::SliderAction geste;  // SliderNoAction: the value is dragged to `valeur`
+    int valeur;
+    int attendue;
+};
+
+class Barre_test : public Fenetre_principale_test, public ::testing::WithParamInterface<Cas_barre> {};
+
+TEST_P(Barre_test, le_geste_du_joueur_deplace_la_carte_et_ses_pays)
+{
+    entrer_parametrage(5);
+    const Cas_barre cas = GetParam();
+    const bool horizontale = cas.sens == Qt::Horizontal;
+    QScrollBar* barre = horizontale ? fenetre->barre_h : fenetre->barre_v;
+    if (cas.geste == QAbstractSlider::SliderNoAction)
+        barre->setValue(cas.valeur);
+    else
+        barre->triggerAction(cas.geste);
+
+    const Plateau& p = jeu.plateau;
+    const Barre& modele = horizontale ? p.barre_h : p.barre_v;
+    EXPECT_EQ(modele.Value, cas.attendue);
+    EXPECT_EQ(barre->value(), cas.attendue);
+    const int x = horizontale ? cas.attendue : 0;
+    const int y = horizontale ? 0 : cas.attendue;
+    EXPECT_EQ(p.Image_principale.Left, -x);
+    EXPECT_EQ(p.Image_principale.Top, -y);
+    EXPECT_EQ(p.rond[12].Left, jeu.table_pays[12].gauche_rond - x);
+    EXPECT_EQ(p.rond[12].Top, jeu.table_pays[12].haut_rond - y);
+    EXPECT_TRUE(p.rond[12].Visible);
+    // The picture moved on screen too.
+    EXPECT_EQ(carte_affichee().pixel(QPoint(40, 30)), pixel_image({Sorte_image::carte, 0}, QPoint(40 + x, 30 + y)));
+}
+
+// At 1024 x 768: barre_h of range 146, steps 29 and 146; barre_v of range 82, steps 82.
+INSTANTIATE_TEST_SUITE_P(Gestes, Barre_test,
+                         ::testing::Values(Cas_barre{Qt::Horizontal, QAbstractSlider::SliderNoAction, 100, 100},
+                                           Cas_barre{Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd, 0, 29},
+                                           Cas_barre{Qt::Horizontal, QAbstractSlider::SliderPageStepAdd, 0, 146},
+                                           Cas_barre{Qt::Vertical, QAbstractSlider::SliderNoAction, 50, 50},
+                                           Cas_barre{Qt::Vertical, QAbstractSlider::SliderSingleStepAdd, 0, 82}));
+
+TEST_F(Fenetre_principale_test, les_cases_du_parametrage_suivent_les_regles)
+{
+    entrer_parametrage(4);
+    Plateau& p = jeu.plateau;
+    ASSERT_TRUE(fenetre->Bouton[10]->isChecked());
+    ASSERT_TRUE(fenetre->Bouton[11]->isVisible());
+
+    fenetre->Bouton[10]->click();
+    EXPECT_EQ(p.Bouton[10].Value, 0);
+    EXPECT_FALSE(fenetre->Bouton[10]->isChecked());
+    EXPECT_FALSE(fenetre->Bouton[11]->isVisible());
+
+    // The first rank cannot be left empty: the rules refuse, and so does the box.
+    ASSERT_TRUE(fenetre->Bouton[1]->isChecked());
+    fenetre->Bouton[1]->click();
+    ASSERT_EQ(port.messages.size(), 2u);  // the information file's creation, then the refusal
+    EXPECT_EQ(port.messages.back().texte, "Par quel jeu voulez-vous démarrer ???");
+    EXPECT_EQ(p.Bouton[1].Value, 1);
+    EXPECT_TRUE(fenetre->Bouton[1]->isChecked());
+}
+
+TEST_F(Fenetre_principale_test, le_panneau_affiche_le_modele)
+{
+    Plateau& p = jeu.plateau;
+    p.que_faire.Visible = true;
+    p.Texte_a_chercher.Caption = "République tchèque";
+    p.Texte_a_chercher.FontSize = 10;
+    p.Texte_a_chercher.Visible = true;
+    p.Boite_score.Visible = true;
+    p.Digit[1].Text = "9";
+    p.Digit[1].Visible = true;
+    p.Bouton_gruge.Visible = true;
+    fenetre->afficher();
+
+    EXPECT_EQ(fenetre->que_faire->text(), QString::fromUtf8("Trouvez-moi..."));
+    EXPECT_TRUE(fenetre->que_faire->font().bold());
+    EXPECT_EQ(fenetre->que_faire->font().pointSize(), 12);
+    EXPECT_EQ(fenetre->Texte_a_chercher->text(), QString::fromUtf8("République tchèque"));
+    EXPECT_EQ(fenetre->Texte_a_chercher->font().pointSize(), 10);
+    EXPECT_EQ(fenetre->Texte_a_chercher->pos(), QPoint(p.Texte_a_chercher.Left, p.Texte_a_chercher.Top));
+    EXPECT_TRUE(fenetre->Boite_score->isVisible());
+    EXPECT_EQ(fenetre->Boite_score->title(), QString::fromUtf8("Score"));
+    EXPECT_EQ(fenetre->Digit[1]->text(), QString::fromUtf8("9"));
+    EXPECT_EQ(fenetre->Digit[1]->pos(), QPoint(231, 16));
+    EXPECT_EQ(fenetre->Digit[1]->font().pointSize(), 24);
+    EXPECT_TRUE(fenetre->Bouton_gruge->isVisible());
+    EXPECT_EQ(fenetre->Bouton_gruge->geometry(), QRect(914, 366, 60, 45));
+
+    p.Boite_score.Visible = false;
+    fenetre->afficher();
+    EXPECT_FALSE(fenetre->Boite_score->isVisible());
+}
+
+TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
+{
+    const std::vector<std::pair<QString, QStringList>> arbre{
+        {"Fichier", {"Nouvelle Partie", "Enregistrer la partie en cours", "Lire une partie entamée", "Quitter"}},
+        {"Score", {"Niveau en cours", "Niveau facile", "Niveau moyen", "Niveau difficile", "Remise à zéro"}},
+        {"Révision", {}},
+        {"Paramétrer",
+         {"Afficher le paramétrage courant", "Recharger un paramétrage existant", "Paramétrer le jeu"}},
+        {"Aide", {}},
+        {"A propos", {}},
+    };
+    const QList<QAction*> menus = fenetre->menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(arbre.size()));
+    for (std::size_t m = 0; m < arbre.size(); ++m) {
+        EXPECT_EQ(menus[m]->text(), arbre[m].first);
+        QStringList commandes;
+        if (QMenu* menu = menus[m]->menu())
+            for (QAction* a : menu->actions()) {
+                commandes << a->text();
+                EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+            }
+        EXPECT_EQ(commandes, arbre[m].second);
+    }
+}
+
+}  // namespace

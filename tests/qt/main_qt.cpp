@@ -1,0 +1,16 @@
+// The widget suites share one QApplication, created after Google Test has read
+// its flags and alive through every test. Test discovery runs this program at
+// build time, where there may be no display: offscreen unless told otherwise.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
