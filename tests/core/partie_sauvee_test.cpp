@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 #include "core/dossier_temporaire.hpp"
+#include "core/instantane_jeu.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
 #include "engine/jeu.hpp"
@@ -53,24 +53,6 @@ protected:
         jeu.nb_restants = 30;
         jeu.nb_scores[2] = 1;
         jeu.meilleurs_scores[2][1] = {"Sam", 5000};
-    }
-
-    // Everything a load may change, to see that a refusal changes none of it.
-    std::string instantane() const
-    {
-        std::ostringstream s;
-        s << jeu.fichier_param << '|' << jeu.mode_jeu << '|' << jeu.nom_joueur << '|' << jeu.niveau << '|'
-          << jeu.score << '|' << jeu.nb_restants << '|' << jeu.nb_pays_jeu << '|' << jeu.partie_vierge << '|';
-        for (int k = 1; k <= 3; ++k) s << jeu.ordre_etapes[k] << ',';
-        for (int i = 1; i <= NB_PAYS; ++i)
-            s << jeu.table_pays[i].etat << '/' << jeu.table_pays[i].exclu << '/'
-              << static_cast<int>(jeu.plateau.rond[i].Picture.sorte) << ',';
-        for (int l = 1; l <= 3; ++l) {
-            s << '[' << jeu.nb_scores[l];
-            for (int r = 1; r <= 10; ++r) s << jeu.meilleurs_scores[l][r].nom << jeu.meilleurs_scores[l][r].score;
-            s << ']';
-        }
-        return s.str();
     }
 
     std::vector<std::int16_t> etats() const
@@ -275,12 +257,12 @@ TEST_F(PartieSauvee, UnFichierEndommageEstRefuseEnEntier)
         SCOPED_TRACE(c.nom);
         fixture::ecrire("d.CAE", c.octets);
         port.messages.clear();
-        const std::string avant = instantane();
+        const std::string avant = instantane(jeu);
         EXPECT_FALSE(charger_partie(jeu, "d.CAE"));
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0].titre, c.titre);
         EXPECT_EQ(port.messages[0].icone, Icone::arret);
-        EXPECT_EQ(instantane(), avant);
+        EXPECT_EQ(instantane(jeu), avant);
         EXPECT_TRUE(memes_octets(lire("d.CAE"), c.octets)) << "a refused game stays on disk";
     }
     EXPECT_EQ(port.messages.size(), 1u);
