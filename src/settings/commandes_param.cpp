@@ -1,0 +1,118 @@
+#include "settings/commandes_param.hpp"
+
+#include "engine/affichage.hpp"
+#include "engine/disposition.hpp"
+#include "engine/fin_partie.hpp"
+#include "engine/jeu.hpp"
+#include "files/fichier_ini.hpp"
+#include "settings/dialogue_parametrage.hpp"
+#include "settings/fichiers_param.hpp"
+#include "settings/panneau_param.hpp"
+
+namespace {
+
+constexpr int sujet_aide_parametrage = 65;
+
+void entrer_mode(Jeu& jeu, std::int16_t mode)
+{
+    jeu.mode_jeu = mode;
+    jeu.plateau.aide_contexte = sujet_aide_parametrage;
+    preparer_etape(jeu);
+    jeu.carte_pleine_largeur = false;
+    dimensionner_carte(jeu);
+    afficher_pays(jeu);
+}
+
+bool pays_changes(const Jeu& jeu)
+{
+    for (int i = 1; i <= NB_PAYS; ++i)
+        if (jeu.table_pays[i].etat != jeu.table_pays[i].exclu) return true;
+    return false;
+}
+
+// The stage order read from the grid, the last checked box of a column
+// winning; returns the grid's bit set.
+std::int32_t lire_grille(Jeu& jeu)
+{
+    std::int32_t grille = 0;
+    for (int r = 1; r <= 3; ++r) {
+        std::int16_t etape = 0;
+        for (std::int16_t s = 1; s <= 3; ++s)
+            if (jeu.plateau.Bouton[grille_bouton(r, s)].Value == 1) etape = s;
+        jeu.ordre_etapes[r] = etape;
+        if (etape != 0) grille += std::int32_t{1} << grille_bouton(r, etape);
+    }
+    return grille;
+}
+
+void valider_param(Jeu& jeu)
+{
+    const Plateau& p = jeu.plateau;
+    jeu.param_valide = true;
+    const bool modifie = lire_grille(jeu) != jeu.grille_initiale || pays_changes(jeu);
+
+    if (p.Bouton[10].Value == 1) {
+        jeu.defaut_demande = p.Bouton[11].Value == 1;
+        if (modifie) {
+            jeu.mode_dialogue = 1;
+            ouvrir_parametrage(jeu);
+        } else if (jeu.param_nomme && !jeu.param_par_defaut && jeu.defaut_demande) {
+            ecrire_fichier_ini(jeu, jeu.fichier_param);
+        } else if (!jeu.param_nomme) {
+            jeu.mode_dialogue = 3;
+            ouvrir_parametrage(jeu);
+        }
+    } else {
+        const Reponse r = jeu.port.message(
+            "Les scores que vous allez réaliser avec ce paramétrage ne seront pas sauvegardés ; "
+            "confirmez-vous ce choix ?",
+            "Etes-vous certain ?", Icone::question, Boutons::oui_non);
+        if (r != Reponse::oui) return;
+        enregistrer_param_temporaire(jeu, modifie);
+        jeu.param_valide = true;
+    }
+
+    if (!jeu.param_valide) return;  // the window was cancelled: editing goes on
+    cacher_panneau_param(jeu);
+    jeu.mode_jeu = 0;
+    preparer_etape(jeu);
+    cacher_pays(jeu);
+    cacher_panneau(jeu);
+}
+
+void annuler_param(Jeu& jeu)
+{
+    jeu.mode_jeu = 0;
+    preparer_etape(jeu);  // also forgets the circles toggled since the panel opened
+    jeu.carte_pleine_largeur = false;
+    dimensionner_carte(jeu);
+    afficher_pays(jeu);
+}
+
+}  // namespace
+
+void Menu_definir_Click(Jeu& jeu)
+{
+    if (confirmer_abandon(jeu)) entrer_mode(jeu, 4);
+}
+
+void Menu_affiche_parametres_Click(Jeu& jeu)
+{
+    if (confirmer_abandon(jeu)) entrer_mode(jeu, 5);
+}
+
+void Menu_recharger_Click(Jeu& jeu)
+{
+    if (!confirmer_abandon(jeu)) return;
+    jeu.mode_dialogue = 2;
+    ouvrir_parametrage(jeu);
+    entrer_mode(jeu, 5);
+}
+
+void BTN_Click(Jeu& jeu, int index)
+{
+    if (index == 1)
+        valider_param(jeu);
+    else if (index == 2)
+        annuler_param(jeu);
+}

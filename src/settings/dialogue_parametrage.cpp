@@ -1,0 +1,110 @@
+#include "settings/dialogue_parametrage.hpp"
+
+#include "engine/affichage.hpp"
+#include "engine/demarrage.hpp"
+#include "engine/disposition.hpp"
+#include "engine/jeu.hpp"
+#include "engine/nom_fichier.hpp"
+#include "files/fichier_ini.hpp"
+#include "settings/fichiers_param.hpp"
+
+namespace {
+
+const std::string extension_param = ".SCE";
+constexpr int touche_entree = 13;
+
+}  // namespace
+
+void ouvrir_parametrage(Jeu& jeu)
+{
+    Modele_parametrage fenetre(jeu);
+    jeu.port.parametrage(fenetre);
+    // The settings panel reads this flag to know whether anything was saved.
+    if (!fenetre.reussi) jeu.param_valide = false;
+}
+
+Modele_parametrage::Modele_parametrage(Jeu& j) : jeu(j), selecteur(j.port, extension_param)
+{
+    fenetre.Width = LARGEUR_PARAMETRAGE;
+    fenetre.Height = HAUTEUR_PARAMETRAGE;
+    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_PARAMETRAGE);
+    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_PARAMETRAGE);
+    fenetre.Visible = true;
+    if (!chargement()) {
+        Entete = "Fichier paramétrage à sauvegarder";
+        Nom_fichier_visible = true;
+    } else {
+        Entete = "Fichier paramétrage à charger";
+        Nom_fichier_visible = false;
+    }
+}
+
+bool Modele_parametrage::chargement() const { return jeu.mode_dialogue == 2; }
+
+void Modele_parametrage::Bouton_OK_Click()
+{
+    if (chargement())
+        charger();
+    else
+        enregistrer();
+}
+
+void Modele_parametrage::Bouton_annuler_Click()
+{
+    jeu.param_valide = false;
+    fermee = true;
+}
+
+void Modele_parametrage::Fichier_DblClick()
+{
+    if (chargement())
+        Bouton_OK_Click();
+    else if (!selecteur.fichier().empty())
+        Nom_fichier = selecteur.fichier();
+}
+
+void Modele_parametrage::Nom_fichier_KeyDown(int code_touche)
+{
+    if (code_touche == touche_entree) Bouton_OK_Click();
+}
+
+void Modele_parametrage::enregistrer()
+{
+    const auto chemin = chemin_a_creer(jeu.port, Nom_fichier, selecteur.dossier(), extension_param,
+                                       "Un peu d'imagination.... ce fichier existe déjà sur le disque !");
+    if (!chemin) return;
+    // Settings that could not be written leave everything as it was; the
+    // player was told and may choose another folder.
+    if (!enregistrer_param_sous(jeu, *chemin, jeu.mode_dialogue == 3)) return;
+    jeu.mode_jeu = 0;
+    preparer_etape(jeu);
+    cacher_pays(jeu);
+    cacher_panneau(jeu);
+    if (jeu.defaut_demande) ecrire_fichier_ini(jeu, jeu.fichier_param);
+    jeu.param_valide = true;
+    reussi = true;
+    fermee = true;
+}
+
+void Modele_parametrage::charger()
+{
+    if (selecteur.fichier().empty()) {
+        jeu.port.message("Veuillez sélectionner un fichier descriptif de paramétrisation", "M'enffffin",
+                         Icone::exclamation);
+        return;
+    }
+    const std::string chemin = joindre_chemin(selecteur.dossier(), selecteur.fichier());
+    if (jeu.port.message("Voulez-vous que ce paramétrage soit utilisé par défaut lors des prochains "
+                         "lancements du jeu ?",
+                         "Chargement du fichier de paramétrage", Icone::question,
+                         Boutons::oui_non) == Reponse::oui)
+        ecrire_fichier_ini(jeu, chemin);
+    charger_param(jeu, chemin);
+    jeu.mode_jeu = 0;
+    preparer_etape(jeu);
+    jeu.carte_pleine_largeur = false;
+    dimensionner_carte(jeu);
+    afficher_pays(jeu);
+    reussi = true;
+    fermee = true;
+}
