@@ -1,0 +1,131 @@
+#include "engine/partie_en_cours.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/affichage.hpp"
+#include "engine/demarrage.hpp"
+#include "engine/disposition.hpp"
+#include "engine/fin_partie.hpp"
+#include "engine/jeu.hpp"
+#include "engine/question.hpp"
+#include "engine/reponse.hpp"
+#include "engine/score.hpp"
+#include "files/partie_sauvee.hpp"
+
+namespace {
+
+const std::string extension_partie = ".CAE";
+constexpr int touche_entree = 13;
+
+bool etape_en_cours(const Jeu& jeu) { return jeu.mode_jeu >= 1 && jeu.mode_jeu <= 3; }
+
+void ouvrir_fenetre(Jeu& jeu, std::int16_t mode)
+{
+    jeu.mode_dialogue = mode;
+    Modele_partie_en_cours fenetre(jeu);
+    jeu.port.partie_en_cours(fenetre);
+}
+
+}  // namespace
+
+void commande_enregistrer(Jeu& jeu)
+{
+    // Outside a stage there is no game to put away: the penalty would end a
+    // game that does not exist and file a score for it.
+    if (!etape_en_cours(jeu)) {
+        jeu.port.message("Aucune partie n'est en cours : il n'y a rien à enregistrer.",
+                         "Enregistrer la partie en cours", Icone::information);
+        return;
+    }
+    if (penalite_gruge(jeu) > 0)
+        ouvrir_fenetre(jeu, 1);
+    else
+        mauvaise_reponse(jeu);
+}
+
+void commande_lire(Jeu& jeu)
+{
+    if (confirmer_abandon(jeu)) ouvrir_fenetre(jeu, 2);
+}
+
+Modele_partie_en_cours::Modele_partie_en_cours(Jeu& j) : jeu(j), selecteur(j.port, extension_partie)
+{
+    fenetre.Width = LARGEUR_PARTIE_EN_COURS;
+    fenetre.Height = HAUTEUR_PARTIE_EN_COURS;
+    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_PARTIE_EN_COURS);
+    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_PARTIE_EN_COURS);
+    fenetre.Visible = true;
+    if (sauvegarde()) {
+        Entete = "Nom du fichier de sauvegarde";
+        Nom_fichier_visible = true;
+        Fichier_actif = false;
+    } else {
+        Entete = "Sélection de la partie à charger";
+        Nom_fichier_visible = false;
+    }
+}
+
+bool Modele_partie_en_cours::sauvegarde() const { return jeu.mode_dialogue == 1; }
+
+void Modele_partie_en_cours::Bouton_OK_Click()
+{
+    if (sauvegarde())
+        enregistrer();
+    else
+        reprendre();
+}
+
+void Modele_partie_en_cours::Bouton_annuler_Click() { fermee = true; }
+
+void Modele_partie_en_cours::Fichier_DblClick()
+{
+    if (!sauvegarde()) Bouton_OK_Click();
+}
+
+void Modele_partie_en_cours::Nom_fichier_KeyDown(int code_touche)
+{
+    if (code_touche == touche_entree) Bouton_OK_Click();
+}
+
+void Modele_partie_en_cours::enregistrer()
+{
+    const auto chemin = chemin_a_creer(jeu.port, Nom_fichier, selecteur.dossier(), extension_partie,
+                                       "Un peu d'imagination... ce fichier existe déjà sur le disque !");
+    if (!chemin) return;
+    // A game that could not be written stays on the board; the player was told.
+    if (!sauver_partie(jeu, *chemin)) return;
+    fermee = true;
+    jeu.mode_jeu = 0;
+    cacher_pays(jeu);
+    cacher_panneau(jeu);
+    jeu.partie_vierge = true;
+    jeu.partie_terminee = true;
+}
+
+void Modele_partie_en_cours::reprendre()
+{
+    if (selecteur.fichier().empty()) {
+        jeu.port.message("Il faut sélectionner un fichier de partie", "M'enffffin", Icone::exclamation);
+        return;
+    }
+    const std::string chemin = joindre_chemin(selecteur.dossier(), selecteur.fichier());
+    // A refused file stays on disk and the game on the board stays as it was;
+    // the window stays open for another choice.
+    if (!charger_partie(jeu, chemin)) return;
+
+    // A saved game is resumed once.
+    std::error_code ignore;
+    std::filesystem::remove(chemin, ignore);
+
+    jeu.carte_pleine_largeur = false;
+    dimensionner_carte(jeu);
+    montrer_panneau(jeu);
+    afficher_pays(jeu);
+    afficher_score(jeu);
+    afficher_restants(jeu, jeu.nb_restants);
+    tirer_question(jeu);
+    jeu.partie_vierge = false;
+    jeu.partie_terminee = false;
+    fermee = true;
+}
