@@ -1,6 +1,10 @@
 #include "app/barre_menus.hpp"
 
+#include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
+#include "engine/meilleurs_scores.hpp"
+#include "engine/menus.hpp"
+#include "engine/nouvelle_partie.hpp"
 #include "files/fichier_param.hpp"
 
 Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
@@ -9,27 +13,27 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     const Menus& m = jeu.plateau.menus;
 
     QMenu* fichier = menu(QStringLiteral("Fichier"), &m.menu_fichier);
-    commande(fichier, QStringLiteral("Nouvelle Partie"), {});
+    commande(fichier, QStringLiteral("Nouvelle Partie"), nouvelle_partie_commande);
     commande(fichier, QStringLiteral("Enregistrer la partie en cours"), {});
     commande(fichier, QStringLiteral("Lire une partie entamée"), {});
-    commande(fichier, QStringLiteral("Quitter"), {});
+    commande(fichier, QStringLiteral("Quitter"), quitter);
 
     QMenu* scores = menu(QStringLiteral("Score"), &m.menu_scores);
-    commande(scores, QStringLiteral("Niveau en cours"), {});
-    commande(scores, QStringLiteral("Niveau facile"), {});
-    commande(scores, QStringLiteral("Niveau moyen"), {});
-    commande(scores, QStringLiteral("Niveau difficile"), {});
+    commande(scores, QStringLiteral("Niveau en cours"), [](Jeu& j) { afficher_meilleurs_scores(j, j.niveau); });
+    commande(scores, QStringLiteral("Niveau facile"), [](Jeu& j) { afficher_meilleurs_scores(j, 1); });
+    commande(scores, QStringLiteral("Niveau moyen"), [](Jeu& j) { afficher_meilleurs_scores(j, 2); });
+    commande(scores, QStringLiteral("Niveau difficile"), [](Jeu& j) { afficher_meilleurs_scores(j, 3); });
     commande(scores, QStringLiteral("Remise à zéro"), raz_scores);
 
-    commande(nullptr, QStringLiteral("Révision"), {}, &m.Menu_revision);
+    commande(nullptr, QStringLiteral("Révision"), revision, &m.Menu_revision);
 
     QMenu* parametrer = menu(QStringLiteral("Paramétrer"), &m.Menu_parametrer);
     commande(parametrer, QStringLiteral("Afficher le paramétrage courant"), {});
     commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), {});
     commande(parametrer, QStringLiteral("Paramétrer le jeu"), {});
 
-    commande(nullptr, QStringLiteral("Aide"), {});
-    commande(nullptr, QStringLiteral("A propos"), {});
+    commande(nullptr, QStringLiteral("Aide"), aide);
+    commande(nullptr, QStringLiteral("A propos"), a_propos);
     actualiser();
 }
 

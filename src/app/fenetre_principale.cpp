@@ -1,13 +1,16 @@
 #include "app/fenetre_principale.hpp"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include "app/case_modele.hpp"
 #include "app/images.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
+#include "engine/menus.hpp"
 #include "engine/navigation.hpp"
+#include "engine/reponse.hpp"
 #include "settings/panneau_param.hpp"
 
 namespace {
@@ -83,6 +86,16 @@ QGroupBox* cadre(QWidget* parent, const char* titre)
     return c;
 }
 
+// The help topic of a widget: its own or its nearest ancestor's; 0 for none.
+int sujet_aide(const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        const QVariant sujet = w->property("sujet_aide");
+        if (sujet.isValid()) return sujet.toInt();
+    }
+    return 0;
+}
+
 }  // namespace
 
 Fenetre_principale::Fenetre_principale(Jeu& jeu, QWidget* parent) : QMainWindow(parent), jeu_(jeu)
@@ -95,18 +108,23 @@ Fenetre_principale::Fenetre_principale(Jeu& jeu, QWidget* parent) : QMainWindow(
     creer_compteurs(zone);
     creer_panneau_param(zone);
     menus = std::make_unique<Barre_menus>(menuBar(), jeu_, [this] { afficher(); });
+    qApp->installEventFilter(this);
 
     lire_tailles_drapeaux(jeu_.plateau);
     charger_ecran_principal(jeu_);
     afficher();
 }
 
-Fenetre_principale::~Fenetre_principale() = default;
+Fenetre_principale::~Fenetre_principale() { qApp->removeEventFilter(this); }
 
 void Fenetre_principale::creer_carte(QWidget* zone)
 {
     carte = new Vue_carte(jeu_.plateau, zone);
     carte->setProperty("sujet_aide", sujet_general);
+    connect(carte, &Vue_carte::clic_rond, this, [this](std::int16_t i) {
+        clic_rond(jeu_, i);
+        afficher();
+    });
 
     barre_h = new QScrollBar(Qt::Horizontal, zone);
     barre_v = new QScrollBar(Qt::Vertical, zone);
@@ -140,6 +158,10 @@ void Fenetre_principale::creer_panneau_question(QWidget* zone)
     Bouton_gruge = new QPushButton(zone);
     Bouton_gruge->setIconSize(QSize(32, 32));
     Bouton_gruge->hide();
+    connect(Bouton_gruge, &QPushButton::clicked, this, [this] {
+        gruger(jeu_);
+        afficher();
+    });
 }
 
 void Fenetre_principale::creer_compteurs(QWidget* zone)
@@ -228,4 +250,16 @@ bool Fenetre_principale::event(QEvent* evenement)
         patience_ = nullptr;
     }
     return QMainWindow::event(evenement);
+}
+
+bool Fenetre_principale::eventFilter(QObject* objet, QEvent* evenement)
+{
+    // F1 anywhere in the game, dialogs included: the focused element's topic.
+    if (evenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_F1 &&
+        objet->isWidgetType()) {
+        aide_F1(jeu_, sujet_aide(static_cast<QWidget*>(objet)));
+        afficher();
+        return true;
+    }
+    return QMainWindow::eventFilter(objet, evenement);
 }

@@ -52,6 +52,7 @@ public:
 
 protected:
     bool event(QEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void creer_carte(QWidget* zone);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <memory>
@@ -74,6 +75,36 @@ TEST_F(Fenetre_principale_test, les_ronds_se_dessinent_au_dessus_de_la_carte)
     const QPoint centre(10, 10);
     EXPECT_EQ(carte_affichee().pixel(QPoint(rond.Left, rond.Top) + centre), pixel_image(rond.Picture, centre));
 }
+
+struct Cas_clic {
+    Qt::MouseButton bouton;
+    QPoint decalage;  // from the circle's corner
+    bool compte;
+};
+
+class Clic_rond_test : public Fenetre_principale_test, public ::testing::WithParamInterface<Cas_clic> {};
+
+TEST_P(Clic_rond_test, seul_un_pixel_du_rond_atteint_les_regles)
+{
+    entrer_parametrage(4);
+    const Cas_clic cas = GetParam();
+    const Image& rond = jeu.plateau.rond[5];
+    presser(QPoint(rond.Left, rond.Top) + cas.decalage, cas.bouton);
+
+    EXPECT_EQ(jeu.table_pays[5].etat, cas.compte ? -1 : 0);
+    const Sorte_image attendue = cas.compte ? Sorte_image::Rondrouge : Sorte_image::Rondjaune;
+    EXPECT_EQ(rond.Picture.sorte, attendue);
+    // What the player sees follows at once.
+    EXPECT_EQ(carte_affichee().pixel(QPoint(rond.Left + 10, rond.Top + 10)),
+              pixel_image({attendue, 0}, QPoint(10, 10)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clics, Clic_rond_test,
+                         ::testing::Values(Cas_clic{Qt::LeftButton, {10, 10}, true},
+                                           Cas_clic{Qt::RightButton, {10, 10}, true},
+                                           Cas_clic{Qt::MiddleButton, {10, 10}, false},
+                                           Cas_clic{Qt::LeftButton, {0, 0}, false},  // transparent corner
+                                           Cas_clic{Qt::LeftButton, {19, 19}, false}));
 
 TEST_F(Fenetre_principale_test, le_rond_du_dessus_gagne_et_un_rond_cache_ne_compte_pas)
 {
@@ -212,6 +243,63 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
             }
         EXPECT_EQ(commandes, arbre[m].second);
     }
+}
+
+QAction* action_de_barre(QMenuBar* barre, const char* libelle)
+{
+    for (QAction* a : barre->actions())
+        if (a->text() == QString::fromUtf8(libelle)) return a;
+    return nullptr;
+}
+
+TEST_F(Fenetre_principale_test, les_menus_suivent_leur_etat_dans_le_modele)
+{
+    const char* bloques[] = {"Fichier", "Score", "Révision", "Paramétrer"};
+    for (const bool permis : {false, true}) {
+        Menus& m = jeu.plateau.menus;
+        m.menu_fichier = m.menu_scores = m.Menu_revision = m.Menu_parametrer = permis;
+        fenetre->afficher();
+        for (const char* menu : bloques) EXPECT_EQ(action_de_barre(fenetre->menuBar(), menu)->isEnabled(), permis) << menu;
+        // Help and About stay within reach, settings editing included.
+        EXPECT_TRUE(action_de_barre(fenetre->menuBar(), "Aide")->isEnabled());
+        EXPECT_TRUE(action_de_barre(fenetre->menuBar(), "A propos")->isEnabled());
+    }
+}
+
+TEST_F(Fenetre_principale_test, les_commandes_de_la_barre_appellent_leur_routine)
+{
+    action_de_barre(fenetre->menuBar(), "Révision")->trigger();
+    EXPECT_EQ(jeu.mode_jeu, 6);
+    EXPECT_EQ(fenetre->carte->width(), 798);  // the whole width, shown at once
+    EXPECT_TRUE(fenetre->carte->rond_sous(QPoint(jeu.plateau.rond[3].Left + 10, jeu.plateau.rond[3].Top + 10)) == 3);
+
+    action_de_barre(fenetre->menuBar(), "A propos")->trigger();
+    EXPECT_EQ(port.messages.back().titre, "A propos...");
+
+    jeu.plateau.aide_contexte = 65;
+    action_de_barre(fenetre->menuBar(), "Aide")->trigger();
+    ASSERT_EQ(port.aides.size(), 1u);
+    EXPECT_EQ(port.aides.back(), std::make_pair(std::string("OSTRAL.HLP"), 10));
+}
+
+TEST_F(Fenetre_principale_test, f1_ouvre_l_aide_au_sujet_de_l_element)
+{
+    jeu.plateau.aide_contexte = 65;
+    QMenu* fichier = action_de_barre(fenetre->menuBar(), "Fichier")->menu();
+    const std::vector<std::pair<QWidget*, int>> cas{
+        {fenetre->barre_h, 10},       // the scroll bars, the map and the frames carry topic 10
+        {fenetre->carte, 10},
+        {fenetre->Digit[3], 10},      // inside the score frame
+        {fenetre->Bouton_gruge, 65},  // no topic of its own: the window's
+        {fichier, 10},
+    };
+    for (const auto& [element, sujet] : cas) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(element, &f1);
+        ASSERT_FALSE(port.aides.empty());
+        EXPECT_EQ(port.aides.back(), std::make_pair(std::string("OSTRAL.HLP"), sujet)) << element->metaObject()->className();
+    }
+    EXPECT_EQ(port.aides.size(), cas.size());
 }
 
 }  // namespace

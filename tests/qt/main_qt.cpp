@@ -1,16 +1,20 @@
 // The widget suites share one QApplication, created after Google Test has read
-// its flags and alive through every test. Test discovery runs this program at
-// build time, where there may be no display: offscreen unless told otherwise.
+// its flags and alive through every test, with Qt's French texts as in the game.
+// Test discovery runs this program at build time, where there may be no
+// display: offscreen unless told otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include <cstdlib>
 
+#include "app/traduction.hpp"
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    installer_traduction_francaise(application);
     return RUN_ALL_TESTS();
 }
