@@ -5,7 +5,9 @@
 #include "engine/meilleurs_scores.hpp"
 #include "engine/menus.hpp"
 #include "engine/nouvelle_partie.hpp"
+#include "engine/partie_en_cours.hpp"
 #include "files/fichier_param.hpp"
+#include "settings/commandes_param.hpp"
 
 Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     : barre_(barre), jeu_(jeu), apres_(std::move(apres))
@@ -14,8 +16,8 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
 
     QMenu* fichier = menu(QStringLiteral("Fichier"), &m.menu_fichier);
     commande(fichier, QStringLiteral("Nouvelle Partie"), nouvelle_partie_commande);
-    commande(fichier, QStringLiteral("Enregistrer la partie en cours"), {});
-    commande(fichier, QStringLiteral("Lire une partie entamée"), {});
+    commande(fichier, QStringLiteral("Enregistrer la partie en cours"), commande_enregistrer);
+    commande(fichier, QStringLiteral("Lire une partie entamée"), commande_lire);
     commande(fichier, QStringLiteral("Quitter"), quitter);
 
     QMenu* scores = menu(QStringLiteral("Score"), &m.menu_scores);
@@ -28,9 +30,9 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(nullptr, QStringLiteral("Révision"), revision, &m.Menu_revision);
 
     QMenu* parametrer = menu(QStringLiteral("Paramétrer"), &m.Menu_parametrer);
-    commande(parametrer, QStringLiteral("Afficher le paramétrage courant"), {});
-    commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), {});
-    commande(parametrer, QStringLiteral("Paramétrer le jeu"), {});
+    commande(parametrer, QStringLiteral("Afficher le paramétrage courant"), Menu_affiche_parametres_Click);
+    commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), Menu_recharger_Click);
+    commande(parametrer, QStringLiteral("Paramétrer le jeu"), Menu_definir_Click);
 
     commande(nullptr, QStringLiteral("Aide"), aide);
     commande(nullptr, QStringLiteral("A propos"), a_propos);
@@ -41,7 +43,7 @@ QMenu* Barre_menus::menu(const QString& titre, const bool* permis)
 {
     QMenu* m = barre_->addMenu(titre);
     m->setProperty("sujet_aide", 10);
-    entrees_.push_back({m->menuAction(), permis, true});
+    entrees_.push_back({m->menuAction(), permis});
     return m;
 }
 
@@ -49,24 +51,14 @@ void Barre_menus::commande(QMenu* menu, const QString& libelle, std::function<vo
 {
     // A command of the bar itself, like "Aide", is an action without a menu.
     QAction* a = menu ? menu->addAction(libelle) : barre_->addAction(libelle);
-    const bool branchee = static_cast<bool>(routine);
-    if (branchee) {
-        QObject::connect(a, &QAction::triggered, barre_, [this, routine = std::move(routine)] {
-            routine(jeu_);
-            apres_();
-        });
-    }
-    entrees_.push_back({a, permis, branchee});
+    QObject::connect(a, &QAction::triggered, barre_, [this, routine = std::move(routine)] {
+        routine(jeu_);
+        apres_();
+    });
+    entrees_.push_back({a, permis});
 }
 
 void Barre_menus::actualiser()
 {
-    for (const Entree& e : entrees_) e.action->setEnabled(e.branchee && (!e.permis || *e.permis));
-}
-
-QAction* Barre_menus::action(const QString& libelle) const
-{
-    for (const Entree& e : entrees_)
-        if (e.action->text() == libelle) return e.action;
-    return nullptr;
+    for (const Entree& e : entrees_) e.action->setEnabled(!e.permis || *e.permis);
 }

@@ -17,13 +17,10 @@ public:
 
     void actualiser();
 
-    QAction* action(const QString& libelle) const;
-
 private:
     struct Entree {
         QAction* action;
         const bool* permis;  // the model's flag for this menu; null: always enabled
-        bool branchee;       // a command without its routine stays disabled
     };
 
     QMenu* menu(const QString& titre, const bool* permis);

@@ -11,6 +11,7 @@
 #include "engine/menus.hpp"
 #include "engine/navigation.hpp"
 #include "engine/reponse.hpp"
+#include "settings/commandes_param.hpp"
 #include "settings/panneau_param.hpp"
 
 namespace {
@@ -187,6 +188,10 @@ void Fenetre_principale::creer_panneau_param(QWidget* zone)
     for (int k = 1; k <= 2; ++k) {
         BTN[k] = new QPushButton(zone);
         BTN[k]->hide();
+        connect(BTN[k], &QPushButton::clicked, this, [this, k] {
+            BTN_Click(jeu_, k);
+            afficher();
+        });
     }
 }
 

@@ -186,6 +186,15 @@ TEST_F(Fenetre_principale_test, les_cases_du_parametrage_suivent_les_regles)
     EXPECT_EQ(port.messages.back().texte, "Par quel jeu voulez-vous démarrer ???");
     EXPECT_EQ(p.Bouton[1].Value, 1);
     EXPECT_TRUE(fenetre->Bouton[1]->isChecked());
+
+    // "Annuler" leaves the mode: the panel goes away.
+    ASSERT_EQ(fenetre->BTN[2]->text(), QString::fromUtf8("Annuler"));
+    ASSERT_TRUE(fenetre->BTN[2]->isVisible());
+    fenetre->BTN[2]->click();
+    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_FALSE(fenetre->BTN[2]->isVisible());
+    EXPECT_FALSE(fenetre->Bouton[1]->isVisible());
+    EXPECT_FALSE(fenetre->LBL_Param[1]->isVisible());
 }
 
 TEST_F(Fenetre_principale_test, le_panneau_affiche_le_modele)
