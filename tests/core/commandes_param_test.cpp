@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/instantane_dossier.hpp"
-#include "core/jeu_pret.hpp"
+#include "core/jeu_demarre.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
 #include "settings/dialogue_parametrage.hpp"
@@ -54,7 +54,7 @@ Instantane fichiers(std::initializer_list<std::pair<const char*, int>> l)
     return i;
 }
 
-class Ok_du_panneau : public ::testing::TestWithParam<Cas_ok>, protected Jeu_pret {
+class Ok_du_panneau : public Jeu_demarre, public ::testing::WithParamInterface<Cas_ok> {
 protected:
     std::string chemin_nouveau = (fs::current_path() / "nouveau.SCE").string();
     std::string nom_reel(const std::string& n) const { return n == nouveau ? chemin_nouveau : n; }
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas_ok{"non_sauve_refuse", false, false, true, 5, 0, 0, Reponse::non, 0, Fenetre::aucune, {},
                std::nullopt, "OSTRAL.SCE", 2, 4, ordre_100}));
 
-class Commandes : public ::testing::Test, protected Jeu_pret {};
+class Commandes : public Jeu_demarre {};
 
 TEST_F(Commandes, les_deux_modes_du_panneau)
 {

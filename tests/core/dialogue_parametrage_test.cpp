@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/instantane_dossier.hpp"
-#include "core/jeu_pret.hpp"
+#include "core/jeu_demarre.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
 #include "settings/commandes_param.hpp"
@@ -21,7 +21,7 @@ namespace {
 const std::string courage = "La saisie d'un nom de fichier valide est obligatoire !";
 const std::string existe_deja = "Un peu d'imagination.... ce fichier existe déjà sur le disque !";
 
-class Parametrage : public ::testing::Test, protected Jeu_pret {
+class Parametrage : public Jeu_demarre {
 protected:
     std::string ici = fs::current_path().string();
 

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "core/instantane_dossier.hpp"
-#include "core/jeu_pret.hpp"
+#include "core/instantane_jeu.hpp"
+#include "core/jeu_demarre.hpp"
 #include "core/octets_fixture.hpp"
 #include "engine/affichage.hpp"
 #include "engine/question.hpp"
@@ -21,15 +22,9 @@ namespace {
 
 const std::string existe_deja = "Un peu d'imagination... ce fichier existe déjà sur le disque !";
 
-class Partie : public ::testing::Test, protected Jeu_pret {
+class Partie : public Jeu_demarre {
 protected:
     std::string ici = fs::current_path().string();
-
-    void SetUp() override
-    {
-        // Losing or abandoning a game shows the best scores.
-        port.sur_scores = [](Modele_scores&) {};
-    }
 
     // A stage played into: some countries found, the score lowered.
     void jouer(std::int16_t mode, std::int16_t niveau, const std::string& nom, bool apprentissage,
@@ -233,32 +228,38 @@ TEST_F(Partie, reprendre_sans_choisir_de_fichier)
 
 TEST_F(Partie, une_partie_sauvee_puis_reprise_revient_telle_quelle_avec_une_nouvelle_question)
 {
-    jouer(2, 2, "Zoé", true, {3, 7, 20}, 777777);
+    commencer(Choix_niveau::moyen, "Zoé");
+    for (int k = 0; k < 4; ++k) bien_repondre();
+    mal_repondre();
+    ASSERT_EQ(jeu.mode_jeu, 1);
     sauver_sous("zoe");
+    ASSERT_EQ(jeu.mode_jeu, 0);
     const std::int32_t score_sauve = jeu.score;  // the save's penalty included
     std::array<std::int16_t, NB_PAYS + 1> etats{};
     for (int i = 1; i <= NB_PAYS; ++i) etats[i] = jeu.table_pays[i].etat;
 
-    // Another game is started and played into, then given up for the saved one.
-    jouer(1, 3, "Autre", false, {1, 2}, 4242);
+    // A learning game is started and played into, then given up for the saved one.
+    commencer(Choix_niveau::apprentissage, "Autre");
+    bien_repondre();
     port.reponses = {Reponse::oui};
     reprendre("zoe.CAE");
 
-    EXPECT_EQ(jeu.mode_jeu, 2);
+    EXPECT_EQ(jeu.mode_jeu, 1);
     EXPECT_EQ(jeu.niveau, 2);
     EXPECT_EQ(jeu.nom_joueur, "Zoé");
     EXPECT_EQ(jeu.score, score_sauve);
     for (int i = 1; i <= NB_PAYS; ++i) EXPECT_EQ(jeu.table_pays[i].etat, etats[i]) << i;
-    EXPECT_EQ(jeu.nb_restants, NB_PAYS - 3);
-    EXPECT_FALSE(jeu.apprentissage);  // that of the last game started
+    EXPECT_EQ(jeu.nb_restants, NB_PAYS - 4);
+    EXPECT_TRUE(jeu.apprentissage);  // that of the last game started, not of the saved one
     EXPECT_FALSE(fs::exists("zoe.CAE"));
 
     const Plateau& p = jeu.plateau;
     ASSERT_NE(jeu.pays_cherche, 0);
     EXPECT_EQ(jeu.table_pays[jeu.pays_cherche].etat, 0);
+    EXPECT_EQ(p.Texte_a_chercher.Caption, jeu.table_pays[jeu.pays_cherche].nom_officiel);
     EXPECT_TRUE(p.que_faire.Visible && p.Texte_a_chercher.Visible && p.Boite_score.Visible);
-    EXPECT_EQ(p.Reste[1].Text + p.Reste[2].Text + p.Reste[3].Text, "240");
-    EXPECT_TRUE(p.rond[3].Visible && p.rond[4].Visible);
+    EXPECT_EQ(p.Reste[3].Text + p.Reste[2].Text + p.Reste[1].Text, "041");
+    for (int i = 1; i <= NB_PAYS; ++i) EXPECT_TRUE(p.rond[i].Visible) << i;  // "Moyen" shows found ones in red
     EXPECT_FALSE(jeu.partie_vierge);
     EXPECT_FALSE(jeu.partie_terminee);
     EXPECT_FALSE(jeu.carte_pleine_largeur);
@@ -292,8 +293,8 @@ TEST_F(Partie, une_partie_refusee_reste_sur_le_disque_et_la_partie_en_cours_ne_c
 {
     using namespace fixture;
     std::ofstream("ancienne.CAE", std::ios::binary) << enr(chaine("Version 2.00 du 01/01/1999")) + enr(chaine("OSTRAL.SCE"));
-    jouer(3, 1, "Zoé", false, {4}, 12345);
-    jeu.partie_vierge = true;  // nothing clicked yet: no abandon question
+    commencer(Choix_niveau::difficile, "Zoé");  // nothing clicked yet: no abandon question
+    const std::string avant = instantane(jeu);
     const std::int16_t question = jeu.pays_cherche;
 
     port.sur_partie_en_cours = [&](Modele_partie_en_cours& m) {
@@ -307,12 +308,8 @@ TEST_F(Partie, une_partie_refusee_reste_sur_le_disque_et_la_partie_en_cours_ne_c
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].titre, "Pas possible");
     EXPECT_TRUE(fs::exists("ancienne.CAE"));
-    EXPECT_EQ(jeu.mode_jeu, 3);
-    EXPECT_EQ(jeu.score, 12345);
-    EXPECT_EQ(jeu.nom_joueur, "Zoé");
+    EXPECT_EQ(instantane(jeu), avant);
     EXPECT_EQ(jeu.pays_cherche, question);
-    EXPECT_EQ(jeu.table_pays[4].etat, -1);
-    EXPECT_EQ(jeu.nb_restants, NB_PAYS - 1);
 }
 
 TEST_F(Partie, entree_sauve_et_le_double_clic_reprend)
