@@ -5,13 +5,26 @@
 #include "engine/disposition.hpp"
 #include "engine/jeu.hpp"
 #include "engine/nom_fichier.hpp"
+#include "files/enregistrements.hpp"
 #include "files/fichier_ini.hpp"
+#include "files/texte_cp1252.hpp"
 #include "settings/fichiers_param.hpp"
 
 namespace {
 
 const std::string extension_param = ".SCE";
 constexpr int touche_entree = 13;
+
+// The current settings file is named in the start-up pointer and in saved
+// games, each a single record: a longer path could be used but never kept.
+bool chemin_trop_long(Port& port, const std::string& chemin)
+{
+    if (utf8_vers_cp1252(chemin).size() + 2 <= TAILLE_ENREGISTREMENT) return false;
+    port.message("Le chemin « " + chemin + " » dépasse " + std::to_string(TAILLE_ENREGISTREMENT - 2) +
+                     " caractères : le jeu ne pourrait pas le retenir. Choisissez un dossier au chemin plus court.",
+                 "Chemin trop long", Icone::exclamation);
+    return true;
+}
 
 }  // namespace
 
@@ -72,7 +85,7 @@ void Modele_parametrage::enregistrer()
 {
     const auto chemin = chemin_a_creer(jeu.port, Nom_fichier, selecteur.dossier(), extension_param,
                                        "Un peu d'imagination.... ce fichier existe déjà sur le disque !");
-    if (!chemin) return;
+    if (!chemin || chemin_trop_long(jeu.port, *chemin)) return;
     // Settings that could not be written leave everything as it was; the
     // player was told and may choose another folder.
     if (!enregistrer_param_sous(jeu, *chemin, jeu.mode_dialogue == 3)) return;
@@ -94,6 +107,7 @@ void Modele_parametrage::charger()
         return;
     }
     const std::string chemin = joindre_chemin(selecteur.dossier(), selecteur.fichier());
+    if (chemin_trop_long(jeu.port, chemin)) return;
     if (jeu.port.message("Voulez-vous que ce paramétrage soit utilisé par défaut lors des prochains "
                          "lancements du jeu ?",
                          "Chargement du fichier de paramétrage", Icone::question,

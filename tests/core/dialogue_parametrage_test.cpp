@@ -140,6 +140,33 @@ TEST_F(Parametrage, des_reglages_qui_ne_peuvent_pas_etre_ecrits_laissent_tout_en
     EXPECT_EQ(jeu.mode_jeu, 4);
 }
 
+TEST_F(Parametrage, un_chemin_trop_long_pour_etre_retenu_est_refuse)
+{
+    editer();
+    const std::string profond = ici + "/" + std::string(100, 'd');
+    fs::create_directory(profond);
+    std::ofstream(profond + "/existant.SCE") << "x";
+    const Instantane avant = instantane(dossier.chemin());
+    ouvrir(1, [&](Modele_parametrage& m) {
+        ASSERT_TRUE(m.selecteur.changer_dossier(profond));
+        m.Nom_fichier = "neuf";
+        m.Bouton_OK_Click();
+        EXPECT_FALSE(m.fermee);
+        m.Bouton_annuler_Click();
+    });
+    ouvrir(2, [&](Modele_parametrage& m) {
+        ASSERT_TRUE(m.selecteur.changer_dossier(profond));
+        m.selecteur.choisir_fichier("existant.SCE");
+        m.Bouton_OK_Click();
+        EXPECT_FALSE(m.fermee);
+        m.Bouton_annuler_Click();
+    });
+    ASSERT_EQ(port.messages.size(), 2u);
+    for (const auto& message : port.messages) EXPECT_EQ(message.titre, "Chemin trop long");
+    EXPECT_TRUE(instantane(dossier.chemin()) == avant);
+    EXPECT_EQ(jeu.fichier_param, "OSTRAL.SCE");
+}
+
 TEST_F(Parametrage, toute_fermeture_sans_ok_reussi_laisse_param_valide_faux)
 {
     editer();
