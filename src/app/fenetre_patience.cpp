@@ -1,6 +1,7 @@
 #include "app/fenetre_patience.hpp"
 
 #include "app/images.hpp"
+#include "app/polices.hpp"
 
 namespace {
 
@@ -9,9 +10,7 @@ QLabel* libelle(QWidget* parent, const std::string& texte, QRect place, QColor c
     auto* l = new QLabel(QString::fromStdString(texte), parent);
     l->setGeometry(place);
     l->setWordWrap(true);
-    QFont police = l->font();
-    police.setPointSize(8);
-    l->setFont(police);
+    l->setFont(police_du_jeu(8));
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = l->palette();

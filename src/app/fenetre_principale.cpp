@@ -6,6 +6,7 @@
 
 #include "app/case_modele.hpp"
 #include "app/images.hpp"
+#include "app/polices.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
 #include "engine/menus.hpp"
@@ -49,19 +50,12 @@ void afficher_chiffre(QLabel* l, const Boite_texte& neuf, const Boite_texte* ava
     afficher_controle(l, neuf, avant);
 }
 
-QFont police(int points, bool gras)
-{
-    QFont f = QApplication::font();
-    f.setPointSize(points);
-    f.setBold(gras);
-    return f;
-}
-
 QLabel* libelle(QWidget* parent, int points, bool gras)
 {
     auto* l = new QLabel(parent);
-    l->setFont(police(points, gras));
+    l->setFont(police_du_jeu(points, gras));
     l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->hide();
     return l;
 }
@@ -103,6 +97,7 @@ Fenetre_principale::Fenetre_principale(Jeu& jeu, QWidget* parent) : QMainWindow(
 {
     setWindowTitle(QStringLiteral("Les pays d'Ostral"));
     auto* zone = new QWidget(this);
+    zone->setFont(police_du_jeu(8));
     setCentralWidget(zone);
     creer_carte(zone);
     creer_panneau_question(zone);
