@@ -1,0 +1,35 @@
+// Les pays d'Ostral: the splash window first, drawn before the long loading of
+// the main window, which closes it when it first becomes active.
+#include <QApplication>
+#include <QScreen>
+
+#include "app/fenetre_patience.hpp"
+#include "app/fenetre_principale.hpp"
+#include "app/port_qt.hpp"
+#include "app/traduction.hpp"
+#include "engine/demarrage.hpp"
+#include "engine/jeu.hpp"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    installer_traduction_francaise(application);
+
+    Port_qt port;
+    Jeu jeu(port);
+
+    Fenetre_patience patience(preparer_ecran_attente(jeu));
+    patience.show();
+    patience.repaint();
+    QApplication::processEvents();
+
+    Fenetre_principale fenetre(jeu);
+    port.attacher(&fenetre, [&fenetre] { fenetre.afficher(); });
+    fenetre.fermer_a_l_activation(&patience);
+    // Its layout is computed for the whole screen; a window manager maximises it,
+    // and without one the window still covers the free area.
+    fenetre.setGeometry(fenetre.screen()->availableGeometry());
+    fenetre.showMaximized();
+    fenetre.activateWindow();
+    return QApplication::exec();
+}
