@@ -77,6 +77,7 @@ TEST_F(Fenetre_principale_test, les_ronds_se_dessinent_au_dessus_de_la_carte)
 }
 
 struct Cas_clic {
+    const char* nom;
     Qt::MouseButton bouton;
     QPoint decalage;  // from the circle's corner
     bool compte;
@@ -100,11 +101,12 @@ TEST_P(Clic_rond_test, seul_un_pixel_du_rond_atteint_les_regles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clics, Clic_rond_test,
-                         ::testing::Values(Cas_clic{Qt::LeftButton, {10, 10}, true},
-                                           Cas_clic{Qt::RightButton, {10, 10}, true},
-                                           Cas_clic{Qt::MiddleButton, {10, 10}, false},
-                                           Cas_clic{Qt::LeftButton, {0, 0}, false},  // transparent corner
-                                           Cas_clic{Qt::LeftButton, {19, 19}, false}));
+                         ::testing::Values(Cas_clic{"gauche_au_centre", Qt::LeftButton, {10, 10}, true},
+                                           Cas_clic{"droit_au_centre", Qt::RightButton, {10, 10}, true},
+                                           Cas_clic{"milieu_au_centre", Qt::MiddleButton, {10, 10}, false},
+                                           Cas_clic{"coin_transparent", Qt::LeftButton, {0, 0}, false},
+                                           Cas_clic{"coin_oppose", Qt::LeftButton, {19, 19}, false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Fenetre_principale_test, le_rond_du_dessus_gagne_et_un_rond_cache_ne_compte_pas)
 {
@@ -125,6 +127,7 @@ TEST_F(Fenetre_principale_test, le_rond_du_dessus_gagne_et_un_rond_cache_ne_comp
 }
 
 struct Cas_barre {
+    const char* nom;
     Qt::Orientation sens;
     QAbstractSlider::SliderAction geste;  // SliderNoAction: the value is dragged to `valeur`
     int valeur;
@@ -161,11 +164,13 @@ TEST_P(Barre_test, le_geste_du_joueur_deplace_la_carte_et_ses_pays)
 
 // At 1024 x 768: barre_h of range 146, steps 29 and 146; barre_v of range 82, steps 82.
 INSTANTIATE_TEST_SUITE_P(Gestes, Barre_test,
-                         ::testing::Values(Cas_barre{Qt::Horizontal, QAbstractSlider::SliderNoAction, 100, 100},
-                                           Cas_barre{Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd, 0, 29},
-                                           Cas_barre{Qt::Horizontal, QAbstractSlider::SliderPageStepAdd, 0, 146},
-                                           Cas_barre{Qt::Vertical, QAbstractSlider::SliderNoAction, 50, 50},
-                                           Cas_barre{Qt::Vertical, QAbstractSlider::SliderSingleStepAdd, 0, 82}));
+                         ::testing::Values(
+                             Cas_barre{"h_glissee", Qt::Horizontal, QAbstractSlider::SliderNoAction, 100, 100},
+                             Cas_barre{"h_fleche", Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd, 0, 29},
+                             Cas_barre{"h_page", Qt::Horizontal, QAbstractSlider::SliderPageStepAdd, 0, 146},
+                             Cas_barre{"v_glissee", Qt::Vertical, QAbstractSlider::SliderNoAction, 50, 50},
+                             Cas_barre{"v_fleche", Qt::Vertical, QAbstractSlider::SliderSingleStepAdd, 0, 82}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Fenetre_principale_test, les_cases_du_parametrage_suivent_les_regles)
 {

@@ -16,6 +16,7 @@
 namespace {
 
 struct Cas_message {
+    const char* nom;
     Icone icone;
     Boutons boutons;
     QMessageBox::StandardButton clic;
@@ -59,11 +60,16 @@ TEST_P(Message_test, montre_le_texte_et_rend_le_bouton_choisi)
 INSTANTIATE_TEST_SUITE_P(
     Boites, Message_test,
     ::testing::Values(
-        Cas_message{Icone::question, Boutons::oui_non, QMessageBox::Yes, QMessageBox::Question, {"&Non", "&Oui"}, Reponse::oui},
-        Cas_message{Icone::question, Boutons::oui_non, QMessageBox::No, QMessageBox::Question, {"&Non", "&Oui"}, Reponse::non},
-        Cas_message{Icone::information, Boutons::ok, QMessageBox::Ok, QMessageBox::Information, {"OK"}, Reponse::ok},
-        Cas_message{Icone::exclamation, Boutons::ok, QMessageBox::Ok, QMessageBox::Warning, {"OK"}, Reponse::ok},
-        Cas_message{Icone::arret, Boutons::ok, QMessageBox::Ok, QMessageBox::Critical, {"OK"}, Reponse::ok}));
+        Cas_message{"question_oui", Icone::question, Boutons::oui_non, QMessageBox::Yes, QMessageBox::Question,
+                    {"&Non", "&Oui"}, Reponse::oui},
+        Cas_message{"question_non", Icone::question, Boutons::oui_non, QMessageBox::No, QMessageBox::Question,
+                    {"&Non", "&Oui"}, Reponse::non},
+        Cas_message{"information", Icone::information, Boutons::ok, QMessageBox::Ok, QMessageBox::Information, {"OK"},
+                    Reponse::ok},
+        Cas_message{"exclamation", Icone::exclamation, Boutons::ok, QMessageBox::Ok, QMessageBox::Warning, {"OK"},
+                    Reponse::ok},
+        Cas_message{"arret", Icone::arret, Boutons::ok, QMessageBox::Ok, QMessageBox::Critical, {"OK"}, Reponse::ok}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Port_qt, le_hasard_est_uniforme_dans_l_intervalle_et_suit_sa_graine)
 {
