@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Start-up as a player sees it: from the start of the process to its main
+# window shown on a 1024 x 768 X display, for the game and for a bare Qt window
+# (menu bar and a map-sized picture) measured in the same run.
+# Usage: bench/demarrage_processus.sh <build folder> [runs]
+set -euo pipefail
+construction=$(realpath "$1")
+essais=${2:-10}
+temp=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$temp"' EXIT
+
+export DISPLAY=:97
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$temp"
+
+# Milliseconds from the process start to its window being mapped.
+mesurer() {
+  local titre=$1; shift
+  local debut fin
+  debut=$(date +%s%N)
+  "$@" > /dev/null 2>&1 &
+  local pid=$!
+  xdotool search --sync --onlyvisible --name "^$titre\$" > /dev/null
+  fin=$(date +%s%N)
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo $(( (fin - debut) / 1000000 ))
+}
+
+mediane() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+dossier="$temp/jeu"
+mkdir -p "$dossier"
+cd "$dossier"
+# A first start creates the information file; it is not what a player meets daily.
+mesurer "Création du fichier Info" "$construction/ostral" > /dev/null
+jeu=$(for _ in $(seq "$essais"); do mesurer "Les pays d'Ostral" "$construction/ostral"; done | mediane)
+nue=$(for _ in $(seq "$essais"); do mesurer "Fenêtre nue" "$construction/bench/fenetre_nue"; done | mediane)
+echo "démarrage jusqu'à la fenêtre (médiane de $essais) : jeu $jeu ms, fenêtre Qt nue $nue ms"
