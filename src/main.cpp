@@ -1,7 +1,9 @@
 // Les pays d'Ostral: the splash window first, drawn before the long loading of
 // the main window, which closes it when it first becomes active.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/fenetre_patience.hpp"
 #include "app/fenetre_principale.hpp"
@@ -20,6 +22,12 @@ int main(int argc, char* argv[])
 
     Fenetre_patience patience(preparer_ecran_attente(jeu));
     patience.show();
+    // A window manager maps the window a little later: wait for it (briefly) so
+    // that the splash is really on screen before the long loading starts.
+    QElapsedTimer attente;
+    attente.start();
+    while (!patience.windowHandle()->isExposed() && attente.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     patience.repaint();
     QApplication::processEvents();
 

@@ -25,24 +25,13 @@ nettoyer() {
 trap nettoyer EXIT
 
 # Our own server on the first free display, which it reports once it is ready.
-# A server of another run that stops at that moment may still remove the socket
-# of the same display number: such a server is unreachable, and replaced.
-demarrer_xvfb() {
-  rm -f "$travail/affichage"
-  mkfifo "$travail/affichage"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/affichage" 2>"$travail/xvfb.log" &
-  pid_x=$!
-  read -r -t "$delai" numero <"$travail/affichage" || echec "Xvfb n'a pas démarré"
-  export DISPLAY=":$numero"
-  xdpyinfo >/dev/null 2>&1 && return 0
-  kill "$pid_x"
-  wait "$pid_x" 2>/dev/null || true
-  return 1
-}
-for essai in 1 2 3 4 5; do
-  demarrer_xvfb && break
-  [ "$essai" = 5 ] && echec "Xvfb injoignable"
-done
+# Without -noreset it would restart each time its last client leaves, and the
+# game could try to connect during such a restart.
+mkfifo "$travail/affichage"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$travail/affichage" 2>"$travail/xvfb.log" &
+pid_x=$!
+read -r -t "$delai" numero <"$travail/affichage" || echec "Xvfb n'a pas démarré"
+export DISPLAY=":$numero"
 export XDG_RUNTIME_DIR="$travail/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$travail/dossier"
