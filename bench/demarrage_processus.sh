@@ -22,7 +22,8 @@ mesurer() {
   debut=$(date +%s%N)
   "$@" > /dev/null 2>&1 &
   local pid=$!
-  xdotool search --sync --onlyvisible --name "^$titre\$" > /dev/null
+  # xdotool's own --sync waits half a second between looks: too coarse here.
+  until xdotool search --onlyvisible --name "^$titre\$" > /dev/null 2>&1; do :; done
   fin=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo $(( (fin - debut) / 1000000 ))
@@ -33,8 +34,14 @@ mediane() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 dossier="$temp/jeu"
 mkdir -p "$dossier"
 cd "$dossier"
-# A first start creates the information file; it is not what a player meets daily.
-mesurer "Création du fichier Info" "$construction/ostral" > /dev/null
+# A first start creates the information file after a message; it is not what a
+# player meets every day, so it is made once before measuring.
+"$construction/ostral" > /dev/null 2>&1 &
+premier=$!
+message=$(xdotool search --sync --onlyvisible --name "^Création du fichier Info\$")
+xdotool windowfocus --sync "$message" key Return
+xdotool search --sync --onlyvisible --name "^Les pays d'Ostral\$" > /dev/null
+kill "$premier"; wait "$premier" 2>/dev/null || true
 jeu=$(for _ in $(seq "$essais"); do mesurer "Les pays d'Ostral" "$construction/ostral"; done | mediane)
 nue=$(for _ in $(seq "$essais"); do mesurer "Fenêtre nue" "$construction/bench/fenetre_nue"; done | mediane)
 echo "démarrage jusqu'à la fenêtre (médiane de $essais) : jeu $jeu ms, fenêtre Qt nue $nue ms"
