@@ -10,7 +10,7 @@ temp=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$temp"' EXIT
 
 export DISPLAY=:97
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset > /dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$temp"

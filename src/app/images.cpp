@@ -4,12 +4,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 namespace {
 
 struct Image_chargee {
     QPixmap pixmap;
-    QImage masque;  // the same pixels, for hit tests without a conversion per click
+    QImage masque;  // the same pixels, made at the first hit test on a circle
 };
 
 QString nom_indexe(const char* dossier, const char* nom, int index)
@@ -36,7 +37,7 @@ QPixmap charger(const QString& chemin)
 
 std::uint32_t cle(Image_ref ref) { return (static_cast<std::uint32_t>(ref.sorte) << 16) | static_cast<std::uint16_t>(ref.index); }
 
-const Image_chargee& chargee(Image_ref ref)
+Image_chargee& chargee(Image_ref ref)
 {
     static QHash<std::uint32_t, Image_chargee> cache;
     auto it = cache.find(cle(ref));
@@ -44,7 +45,6 @@ const Image_chargee& chargee(Image_ref ref)
         Image_chargee nouvelle;
         const QString chemin = chemin_image(ref);
         if (!chemin.isEmpty()) nouvelle.pixmap = charger(chemin);
-        if (!nouvelle.pixmap.isNull()) nouvelle.masque = nouvelle.pixmap.toImage();
         it = cache.insert(cle(ref), nouvelle);
     }
     return *it;
@@ -81,8 +81,9 @@ QPixmap image_patience() { return charger(QStringLiteral(":/patience.png")); }
 
 bool opaque_en(Image_ref ref, QPoint point)
 {
-    const Image_chargee& c = chargee(ref);
-    if (c.masque.isNull()) return false;
+    Image_chargee& c = chargee(ref);
+    if (c.pixmap.isNull()) return false;
+    if (c.masque.isNull()) c.masque = c.pixmap.toImage();
     const qreal densite = c.masque.devicePixelRatio();
     const QPoint pixel(static_cast<int>(point.x() * densite), static_cast<int>(point.y() * densite));
     if (point.x() < 0 || point.y() < 0 || !c.masque.rect().contains(pixel)) return false;
@@ -91,9 +92,10 @@ bool opaque_en(Image_ref ref, QPoint point)
 
 void lire_tailles_drapeaux(Plateau& plateau)
 {
+    // Only the headers are read: decoding 45 flags here would slow the start.
     for (std::int16_t i = 1; i <= NB_PAYS; ++i) {
-        const QSizeF taille = image({Sorte_image::drapeau, i}).deviceIndependentSize();
-        plateau.drapeau[i].Width = static_cast<int>(taille.width());
-        plateau.drapeau[i].Height = static_cast<int>(taille.height());
+        const QSize taille = QImageReader(chemin_image({Sorte_image::drapeau, i})).size();
+        plateau.drapeau[i].Width = taille.width();
+        plateau.drapeau[i].Height = taille.height();
     }
 }

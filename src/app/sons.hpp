@@ -1,6 +1,8 @@
 #pragma once
 // Sound playback through libcanberra: asynchronous, and silent when there is
 // no audio device or no file.
+#include <QObject>
+
 #include <string>
 
 struct ca_context;
@@ -15,5 +17,9 @@ public:
     void jouer(const std::string& chemin);
 
 private:
+    void ouvrir();
+
     ca_context* contexte_ = nullptr;
+    bool ouverture_tentee_ = false;
+    QObject garde_;  // ends the pending opening with the player
 };
