@@ -31,32 +31,34 @@ std::int32_t arrondi_pair(double x)
 void regler_barre_h(Jeu& jeu, int valeur) { regler_barre(jeu, jeu.plateau.barre_h, valeur, barre_h_Change); }
 void regler_barre_v(Jeu& jeu, int valeur) { regler_barre(jeu, jeu.plateau.barre_v, valeur, barre_v_Change); }
 
-void barre_h_Change(Jeu& jeu)
+namespace {
+
+// One axis of a scroll: the map and every country's controls follow the bar.
+void suivre_barre(Jeu& jeu, int Controle::*cote, std::int16_t Donnees_pays::*place_pays,
+                  std::int16_t Donnees_pays::*place_rond, int valeur)
 {
     Plateau& p = jeu.plateau;
     cacher_pays(jeu);
-    const int v = p.barre_h.Value;
-    p.Image_principale.Left = -v;
+    p.Image_principale.*cote = -valeur;
     for (int i = 1; i <= NB_PAYS; ++i) {
-        p.pays[i].Left = jeu.table_pays[i].gauche_pays - v;
-        p.inv[i].Left = jeu.table_pays[i].gauche_pays - v;
-        p.rond[i].Left = jeu.table_pays[i].gauche_rond - v;
+        const Donnees_pays& d = jeu.table_pays[i];
+        p.pays[i].*cote = d.*place_pays - valeur;
+        p.inv[i].*cote = d.*place_pays - valeur;
+        p.rond[i].*cote = d.*place_rond - valeur;
     }
     afficher_pays(jeu);
 }
 
+}  // namespace
+
+void barre_h_Change(Jeu& jeu)
+{
+    suivre_barre(jeu, &Controle::Left, &Donnees_pays::gauche_pays, &Donnees_pays::gauche_rond, jeu.plateau.barre_h.Value);
+}
+
 void barre_v_Change(Jeu& jeu)
 {
-    Plateau& p = jeu.plateau;
-    cacher_pays(jeu);
-    const int v = p.barre_v.Value;
-    p.Image_principale.Top = -v;
-    for (int i = 1; i <= NB_PAYS; ++i) {
-        p.pays[i].Top = jeu.table_pays[i].haut_pays - v;
-        p.inv[i].Top = jeu.table_pays[i].haut_pays - v;
-        p.rond[i].Top = jeu.table_pays[i].haut_rond - v;
-    }
-    afficher_pays(jeu);
+    suivre_barre(jeu, &Controle::Top, &Donnees_pays::haut_pays, &Donnees_pays::haut_rond, jeu.plateau.barre_v.Value);
 }
 
 void montrer_pays(Jeu& jeu, std::int16_t i)
