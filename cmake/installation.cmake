@@ -30,10 +30,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Jeu de géographie : les pays d'Europe, l
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Libraries come from dpkg-shlibdeps; what the program loads at run time
-# (the X11 platform plugin, the French button texts, sound output, the serif
-# font of the best scores) is named here.
+# Libraries come from dpkg-shlibdeps; what the program only loads at run time
+# (the French button texts, the fonts its texts are laid out for, the sound
+# output to the desktop's sound server) is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, libcanberra-pulse | libcanberra0, fonts-liberation2 | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
 include(CPack)

@@ -8,7 +8,8 @@ trap 'rm -rf "$temp"' EXIT
 paquet=$(ls "$temp"/ostral_*.deb)
 depend=$(dpkg-deb -f "$paquet" Depends)
 echo "Depends: $depend"
-for d in libqt6widgets6 libqt6gui6 libcanberra0 qt6-qpa-plugins qt6-translations-l10n libc6; do
+[ "$(dpkg-deb -f "$paquet" Recommends)" = libcanberra-pulse ] || { echo "ÉCHEC : le son n'est pas recommandé" >&2; exit 1; }
+for d in libqt6widgets6 libqt6gui6 libcanberra0 libxrandr2 qt6-translations-l10n fonts-liberation2 libc6; do
   grep -q "\b$d\b" <<< "$depend" || { echo "ÉCHEC : $d manque aux dépendances" >&2; exit 1; }
 done
 contenu=$(dpkg-deb -c "$paquet")
