@@ -1,6 +1,8 @@
 #pragma once
-// The game's sans-serif: its labels were laid out for a narrow font, so a
-// metric match of Arial is taken where the system has one.
+// The game's fonts. Its labels were laid out for narrow fonts, so metric
+// matches of Arial and Times New Roman are taken where the system has them.
 #include <QFont>
 
 QFont police_du_jeu(int points, bool gras = false);
+// The serif of the best scores and the information sheet.
+QFont police_serif(qreal points);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/polices.hpp"
 #include "dialogs/dialogues.hpp"
 #include "engine/meilleurs_scores.hpp"
 
@@ -18,15 +19,9 @@ QRect en_pixels(int gauche, int haut, int largeur, int hauteur)
 
 int haut_rang(int k) { return k == 10 ? 6015 : 825 + 576 * (k - 1); }
 
-// Times New Roman, or the closest serif at hand: the metric twins first.
 QFont police_scores()
 {
-    QFont police;
-    police.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                        QStringLiteral("Nimbus Roman"), QStringLiteral("TeX Gyre Termes"), QStringLiteral("FreeSerif"),
-                        QStringLiteral("DejaVu Serif Condensed")});
-    police.setStyleHint(QFont::Serif);
-    police.setPointSizeF(20.25);
+    QFont police = police_serif(20.25);
     police.setBold(true);
     return police;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "app/images.hpp"
+#include "app/polices.hpp"
 #include "dialogs/dialogues.hpp"
 #include "engine/fiche.hpp"
 
@@ -20,12 +21,7 @@ const QColor fond_fiche(64, 0, 0);
 // Times New Roman 12 pt italic, or the closest serif at hand.
 QFont police_fiche()
 {
-    QFont police;
-    police.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                        QStringLiteral("Nimbus Roman"), QStringLiteral("TeX Gyre Termes"), QStringLiteral("FreeSerif"),
-                        QStringLiteral("DejaVu Serif")});
-    police.setStyleHint(QFont::Serif);
-    police.setPointSize(12);
+    QFont police = police_serif(12);
     police.setItalic(true);
     return police;
 }
