@@ -1,0 +1,125 @@
+# Shared by the real-window checks, sourced after `set -euo pipefail`: our own
+# Xvfb server, the game started in an empty folder, waits for its windows, the
+# menu bar's height and its menus. The caller sets `jeu` and `images` first.
+delai=30  # seconds allowed for each wait; a hang fails instead of blocking
+
+travail=$(mktemp -d)
+echec() {
+  echo "ÉCHEC : $*" >&2
+  [ -s "$travail/xvfb.log" ] && { echo "--- Xvfb :" >&2; cat "$travail/xvfb.log" >&2; }
+  exit 1
+}
+
+pid_x=""
+pid_jeu=""
+nettoyer() {
+  [ -n "$pid_jeu" ] && kill "$pid_jeu" 2>/dev/null || true
+  [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap nettoyer EXIT
+
+# Our own server on the first free display, which it reports once it is ready.
+# Without -noreset it would restart each time its last client leaves, and the
+# game could try to connect during such a restart.
+demarrer_xvfb() {  # $1: screen size, as 1024x768
+  mkfifo "$travail/affichage"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$travail/affichage" 2>"$travail/xvfb.log" &
+  pid_x=$!
+  local numero
+  read -r -t "$delai" numero <"$travail/affichage" || echec "Xvfb n'a pas démarré"
+  export DISPLAY=":$numero"
+  export XDG_RUNTIME_DIR="$travail/xdg"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The game in the empty folder $travail/dossier; its pid in pid_jeu.
+lancer_jeu() {
+  mkdir "$travail/dossier"
+  (cd "$travail/dossier" && exec "$jeu") &
+  pid_jeu=$!
+}
+
+# Waits for the game to end by itself, and checks it ended without error.
+attendre_fin_du_jeu() {
+  for _ in $(seq $((delai * 10))); do
+    kill -0 "$pid_jeu" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid_jeu" 2>/dev/null && echec "le jeu ne s'est pas arrêté"
+  wait "$pid_jeu" || echec "le jeu s'est arrêté en erreur"
+  pid_jeu=""
+}
+
+# Visible windows matching an xdotool search; a search that a window closing
+# under it interrupts (BadWindow) is made again.
+fenetres() {  # $@: search options
+  local trouvees
+  for _ in 1 2 3 4 5; do
+    trouvees=$(xdotool search --onlyvisible "$@" 2>"$travail/xdotool.err" || true)
+    grep -q "X Error" "$travail/xdotool.err" || { [ -n "$trouvees" ] && echo "$trouvees"; return 0; }
+    sleep 0.05
+  done
+  echec "recherche de fenêtre impossible : $(cat "$travail/xdotool.err")"
+}
+
+attendre_fenetre() {  # $1: window name, a regular expression matched whole; prints its id
+  local id
+  for _ in $(seq $((delai * 10))); do
+    id=$(fenetres --name "^($1)\$" | head -1)
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  echec "pas de fenêtre « $1 »"
+}
+
+attendre_fermeture() {  # $1: window name, as for attendre_fenetre
+  for _ in $(seq $((delai * 10))); do
+    [ -z "$(fenetres --name "^($1)\$")" ] && return
+    sleep 0.1
+  done
+  echec "la fenêtre « $1 » est restée ouverte"
+}
+
+# The main window's place: X, Y, WIDTH and HEIGHT of its frame, then BARRE,
+# the menu bar's height, which depends on the fonts. The map's corner is drawn
+# at left 10, top 38 of the client area under it: look for it a few rows down.
+mesurer_fenetre_principale() {  # $1: window id
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root "$travail/ecran.png"
+  convert "$images/carte.png" -crop 120x120+0+0 +repage "$travail/coin.png"
+  BARRE=""
+  local barre
+  for barre in $(seq 0 60); do
+    convert "$travail/ecran.png" -crop 120x120+$((X + 10))+$((Y + barre + 38)) +repage "$travail/vu.png"
+    if [ "$(compare -metric AE "$travail/vu.png" "$travail/coin.png" null: 2>&1 || true)" = 0 ]; then
+      BARRE=$barre
+      return
+    fi
+  done
+  echec "la carte n'est pas à sa place dans la fenêtre"
+}
+
+# Opens the menu bar's first menu by a click on its title, then walks the
+# menus with the keys given: Up from the opened menu reaches its last command,
+# Down its first, Right the next menu of the bar, which is waited for.
+menu() {  # $@: keys
+  local avant touche
+  avant=$(fenetres --class ostral)
+  xdotool mousemove --sync $((X + 25)) $((Y + BARRE / 2)) click 1
+  for touche in "$@"; do
+    attendre_autres_fenetres "$avant"
+    avant=$(fenetres --class ostral)
+    xdotool key "$touche"
+    [ "$touche" = Right ] || avant=""
+  done
+}
+
+attendre_autres_fenetres() {  # $1: the visible windows before; empty: no wait
+  [ -n "$1" ] || return 0
+  for _ in $(seq $((delai * 10))); do
+    [ "$(fenetres --class ostral)" != "$1" ] && return
+    sleep 0.05
+  done
+  echec "le menu ne s'est pas ouvert"
+}

@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# A game played in a real X window, as a player does: under Xvfb (1024 x 768),
+# in an empty folder, the game creates its information file; a new game at
+# "Facile" starts from the menu; the country whose shape the question shows is
+# found on the map, then a wrong circle is clicked, and the counters follow;
+# the best scores are shown from the menu; quitting abandons the game, which
+# enters the top ten and is written to the settings-and-scores file.
+# Usage: partie.sh <path of ostral> <folder of the pictures>
+set -euo pipefail
+jeu=$1
+images=$2
+source "$(dirname "$0")/commun.sh"
+
+# Places at 1024 x 768, in the client area: the map window, its visible size
+# beside the question panel, the bars' page steps (the whole hidden part), the
+# question frame at level "Facile", and the two counter frames.
+carte_x=10 carte_y=38 carte_l=652 carte_h=614
+pas_h=146 pas_v=82
+cadre_x=738 cadre_y=69
+restants_x=702 restants_y=352
+score_x=702 score_y=438
+
+# Where each circle is on the map, and which countries show a reduced picture.
+declare -A haut_rond gauche_rond
+while read -r i haut gauche; do
+  haut_rond[$i]=$haut
+  gauche_rond[$i]=$gauche
+done < <(sed -n 's|.*, \(-\?[0-9]\+\), \(-\?[0-9]\+\)},  // \([0-9]\+\)$|\3 \1 \2|p' \
+  "$(dirname "$0")/../../src/data/geometrie.cpp")
+[ "${#haut_rond[@]}" -eq 45 ] || echec "places des ronds illisibles"
+miniatures=" 13 20 25 29 32 35 37 "
+
+demarrer_xvfb 1024x768
+lancer_jeu
+
+message=$(attendre_fenetre "Création du fichier Info") || exit 1
+xdotool windowfocus --sync "$message" key Return
+principale=$(attendre_fenetre "Les pays d'Ostral") || exit 1
+taille=$(stat -c %s "$travail/dossier/OSTRAL.INF" 2>/dev/null || echo 0)
+[ "$taille" -eq 29250 ] || echec "OSTRAL.INF fait $taille octets, pas 29250"
+attendre_fermeture "Chargement du programme.*"
+mesurer_fenetre_principale "$principale"
+ox=$X oy=$((Y + BARRE))  # the client area's corner on the screen
+
+ecran() { import -window root "$travail/ecran.png"; }
+zone() {  # $1 $2: client place, $3 $4: size, $5: file
+  convert "$travail/ecran.png" -crop "$3x$4+$((ox + $1))+$((oy + $2))" +repage "$5"
+}
+pareilles() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+
+# The counters' digit boxes, 35 x 48: Reste 1..3 (units first), Digit 1..6.
+x_reste=(0 85 46 6)
+x_digit=(0 231 194 157 118 79 41)
+boites() {
+  local k
+  for k in 1 2 3; do zone $((restants_x + x_reste[k])) $((restants_y + 14)) 35 48 "$travail/reste$k.png"; done
+  for k in 1 2 3 4 5 6; do zone $((score_x + x_digit[k])) $((score_y + 16)) 35 48 "$travail/digit$k.png"; done
+}
+meme_boite() { pareilles "$travail/$1.png" "$travail/$2.png"; }
+
+# Polls the screen until a condition on the digit boxes holds.
+attendre_boites() {  # $1: description, then the condition's command
+  local quoi=$1
+  shift
+  for _ in $(seq $((delai * 10))); do
+    ecran
+    boites
+    "$@" && return
+    sleep 0.1
+  done
+  echec "$quoi"
+}
+
+# The countries the question may show: the frame compared with every
+# country's picture centred in it as the game centres it, the closest ones
+# (the four smallest states share one picture).
+arrondi_pair() {  # half of $1, halves to the even neighbour
+  local d=$1
+  if [ $((d % 2)) -eq 0 ]; then echo $((d / 2)); else
+    local b=$(((d - 1) / 2))
+    [ $((b % 2)) -eq 0 ] && echo "$b" || echo $((b + 1))
+  fi
+}
+pays_possibles() {
+  ecran
+  zone "$cadre_x" "$cadre_y" 200 188 "$travail/cadre.png"
+  local fond i image l h ecart meilleurs="" plus_petit=""
+  fond=$(convert "$travail/cadre.png" -format '%[pixel:p{0,0}]' info:)
+  for i in $(seq 45); do
+    if [[ $miniatures == *" $i "* ]]; then
+      image=$images/miniatures/miniature_$(printf %02d "$i").png
+    else
+      image=$images/inv/inv_$(printf %02d "$i").png
+    fi
+    read -r l h < <(identify -format '%w %h' "$image")
+    convert -size 200x188 "xc:$fond" "$image" \
+      -geometry "+$(arrondi_pair $((200 - l)))+$(arrondi_pair $((188 - h)))" -composite "$travail/candidat.png"
+    ecart=$(compare -metric AE -fuzz 3% "$travail/cadre.png" "$travail/candidat.png" null: 2>&1 || true)
+    if [ -z "$plus_petit" ] || [ "$ecart" -lt "$plus_petit" ]; then
+      plus_petit=$ecart
+      meilleurs=$i
+    elif [ "$ecart" -eq "$plus_petit" ]; then
+      meilleurs+=" $i"
+    fi
+  done
+  # A picture drawn where the game puts it matches but for a few pixels.
+  [ "$plus_petit" -lt 200 ] || echec "aucune forme de pays dans la question (écart $plus_petit)"
+  echo "$meilleurs"
+}
+
+# Scrolls the map, a page at a time, until circle $1 is in sight, then clicks
+# it with button $2. The scroll state stays in dx, dy.
+dx=0 dy=0
+cliquer_rond() {
+  local i=$1 bouton=$2
+  local cx=$((gauche_rond[$i] + 10)) cy=$((haut_rond[$i] + 10))
+  if [ $((cx - dx)) -ge $((carte_l - 4)) ]; then  # a click in the bar's trough, right of its slider
+    xdotool mousemove --sync $((ox + carte_x + carte_l - 25)) $((oy + carte_y + carte_h + 7)) click 1
+    dx=$pas_h
+  fi
+  if [ $((cy - dy)) -ge $((carte_h - 4)) ]; then
+    xdotool mousemove --sync $((ox + carte_x + carte_l + 7)) $((oy + carte_y + carte_h - 40)) click 1
+    dy=$pas_v
+  fi
+  xdotool mousemove --sync $((ox + carte_x + cx - dx)) $((oy + carte_y + cy - dy)) click "$bouton"
+}
+visible() {  # $1: country; true when its circle is in sight without scrolling
+  local cx=$((gauche_rond[$1] + 10 - dx)) cy=$((haut_rond[$1] + 10 - dy))
+  [ "$cx" -ge 4 ] && [ "$cx" -lt $((carte_l - 4)) ] && [ "$cy" -ge 4 ] && [ "$cy" -lt $((carte_h - 4)) ]
+}
+
+# A click at a place of a dialog, which has no frame under Xvfb.
+cliquer_dans() {  # $1: window id, $2 $3: place
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
+}
+
+# Fichier > Nouvelle Partie: the name typed, level "Facile", OK.
+nouvelle_partie() {
+  menu Down Return
+  local dialogue
+  dialogue=$(attendre_fenetre "Nouvelle partie") || exit 1
+  xdotool windowfocus --sync "$dialogue" key ctrl+a type "Aline"
+  cliquer_dans "$dialogue" 40 104  # the option "Facile"
+  cliquer_dans "$dialogue" 240 108  # OK
+  attendre_fermeture "Nouvelle partie"
+}
+
+# 999999 points, 045 countries to place: every score digit alike, the units
+# of the remaining count unlike its tens, and its tens unlike its hundreds.
+score_999999() {
+  local k
+  for k in 2 3 4 5 6; do meme_boite digit1 "digit$k" || return 1; done
+}
+depart() { score_999999 && ! meme_boite reste1 reste2 && ! meme_boite reste2 reste3; }
+
+# A question that its picture alone tells; a new game, not yet played into,
+# draws another.
+for _ in $(seq 10); do
+  nouvelle_partie
+  attendre_boites "le score et le compte de départ ne sont pas 999999 et 045" depart
+  demande=$(pays_possibles) || exit 1
+  [[ $demande == *" "* ]] || break
+done
+[[ $demande != *" "* ]] || echec "dix questions de suite sur un petit état"
+
+cliquer_rond "$demande" 3  # a right answer, with the right button
+reste_044() { score_999999 && meme_boite reste1 reste2 && ! meme_boite reste2 reste3; }
+attendre_boites "après la bonne réponse ($demande), le compte ne passe pas à 044" reste_044
+
+# The next question, then a circle in sight that answers neither.
+suivants=" $(pays_possibles) " || exit 1
+[[ $suivants != *" $demande "* ]] || echec "la même question revient"
+faux=""
+for i in $(seq 45); do
+  [ "$i" != "$demande" ] && [[ $suivants != *" $i "* ]] && visible "$i" && { faux=$i; break; }
+done
+cliquer_rond "$faux" 1
+# 999998: the units now unlike the tens, the other digits still alike.
+score_999998() {
+  local k
+  ! meme_boite digit1 digit2 || return 1
+  for k in 3 4 5 6; do meme_boite digit2 "digit$k" || return 1; done
+  meme_boite reste1 reste2 && ! meme_boite reste2 reste3
+}
+attendre_boites "après une erreur, le score ne passe pas à 999998" score_999998
+
+# Score > Niveau facile: the second command of the second menu.
+menu Right Down Return
+scores=$(attendre_fenetre "Meilleurs scores") || exit 1
+cliquer_dans "$scores" 548 275  # its OK
+attendre_fermeture "Meilleurs scores"
+[ ! -e "$travail/dossier/OSTRAL.SCE" ] || echec "OSTRAL.SCE écrit avant la fin de la partie"
+
+# Fichier > Quitter: the game is abandoned, enters the top ten, the best
+# scores are shown, and the game ends.
+menu Up Return
+question=$(attendre_fenetre "Partie en cours...") || exit 1
+xdotool windowfocus --sync "$question" key Return  # Oui, the default
+bravo=$(attendre_fenetre "Joli score dans la catégorie|Meilleur score") || exit 1
+xdotool windowfocus --sync "$bravo" key Return
+scores=$(attendre_fenetre "Meilleurs scores") || exit 1
+cliquer_dans "$scores" 548 275
+attendre_fin_du_jeu
+
+taille=$(stat -c %s "$travail/dossier/OSTRAL.SCE" 2>/dev/null || echo 0)
+[ "$taille" -eq $((51 * 128)) ] || echec "OSTRAL.SCE fait $taille octets, pas 51 enregistrements de 128"
+grep -q Aline "$travail/dossier/OSTRAL.SCE" || echec "le joueur n'est pas dans OSTRAL.SCE"
+echo "Partie vérifiée : pays $demande trouvé, erreur sur le pays $faux"
