@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 Fenetre_aide::Fenetre_aide(QWidget* parent) : QWidget(parent, Qt::Window), page_(new QTextBrowser(this))
 {
     setWindowTitle(QStringLiteral("Aide — Les pays d'Ostral"));
@@ -13,7 +15,16 @@ Fenetre_aide::Fenetre_aide(QWidget* parent) : QWidget(parent, Qt::Window), page_
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(page_);
-    resize(640, 560);
+}
+
+void Fenetre_aide::placer()
+{
+    // Centred on the game's screen, like the game's dialogs: without it a
+    // desktop may leave it in the corner, over the game's menu bar.
+    const QRect zone = screen()->availableGeometry();
+    resize(std::min(640, zone.width()), std::min(560, zone.height()));
+    move(zone.center() - QPoint(width() / 2, height() / 2));
+    place_ = true;
 }
 
 void Fenetre_aide::ouvrir(const QString& fichier, int sujet)
@@ -29,6 +40,7 @@ void Fenetre_aide::ouvrir(const QString& fichier, int sujet)
                                       "ou copiez ce fichier dans ce dossier pour consulter l'aide.</p>")
                            .arg(fichier.toHtmlEscaped(), QDir::toNativeSeparators(info.absolutePath()).toHtmlEscaped()));
     }
+    if (!place_) placer();
     show();
     raise();
     activateWindow();

@@ -14,5 +14,9 @@ public:
     QTextBrowser* page() const { return page_; }
 
 private:
+    // Its place when first opened; the player's moves are kept afterwards.
+    void placer();
+
     QTextBrowser* page_;
+    bool place_ = false;
 };

@@ -2,6 +2,7 @@
 // inside itself when the file is missing.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QScrollBar>
 
 #include <fstream>
@@ -46,6 +47,21 @@ TEST(Fenetre_aide, signale_un_fichier_absent)
     const QString texte = aide.page()->toPlainText();
     EXPECT_TRUE(texte.contains("OSTRAL.HLP"));
     EXPECT_TRUE(texte.contains(QString::fromUtf8("absent")));
+}
+
+TEST(Fenetre_aide, s_ouvre_au_centre_de_l_ecran_puis_reste_ou_le_joueur_la_met)
+{
+    Dossier_temporaire dossier;
+    ecrire_aide("OSTRAL.HLP");
+    Fenetre_aide aide;
+    aide.ouvrir("OSTRAL.HLP", 10);
+    const QRect zone = aide.screen()->availableGeometry();
+    EXPECT_TRUE(zone.contains(aide.geometry()));
+    EXPECT_LE((aide.geometry().center() - zone.center()).manhattanLength(), 2);
+
+    aide.move(zone.topLeft() + QPoint(5, 7));
+    aide.ouvrir("OSTRAL.HLP", 65);
+    EXPECT_EQ(aide.pos(), zone.topLeft() + QPoint(5, 7));
 }
 
 }  // namespace
