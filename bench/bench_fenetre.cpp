@@ -52,7 +52,7 @@ void BM_pas_de_defilement(benchmark::State& etat)
         valeur = valeur == 0 ? pas : 0;
         regler_barre_h(jeu, valeur);
         fenetre.afficher();
-        fenetre.carte->repaint();
+        QApplication::processEvents();  // the repaint the event loop would make
     }
 }
 BENCHMARK(BM_pas_de_defilement)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <optional>
+
 #include "app/images.hpp"
 
 namespace {
@@ -26,6 +28,23 @@ void marquer(QRegion& sale, const Image& avant, const Image& apres)
     if (meme_dessin(avant, apres)) return;
     if (avant.Visible) sale += place(avant);
     if (apres.Visible) sale += place(apres);
+}
+
+// A scroll moves the map and every country shown on it by one same step.
+std::optional<QPoint> decalage_commun(const Image& carte_avant, const Image& carte_apres,
+                                      const std::array<const std::array<Image, NB_PAYS + 1>*, 3>& avant,
+                                      const std::array<const std::array<Image, NB_PAYS + 1>*, 3>& apres)
+{
+    const QPoint pas(carte_apres.Left - carte_avant.Left, carte_apres.Top - carte_avant.Top);
+    const auto suit = [&pas](const Image& a, const Image& b) {
+        return a.Visible == b.Visible && a.Picture == b.Picture &&
+               (!a.Visible || (b.Left - a.Left == pas.x() && b.Top - a.Top == pas.y()));
+    };
+    if (!suit(carte_avant, carte_apres)) return std::nullopt;
+    for (std::size_t k = 0; k < avant.size(); ++k)
+        for (int i = 1; i <= NB_PAYS; ++i)
+            if (!suit((*avant[k])[i], (*apres[k])[i])) return std::nullopt;
+    return pas;
 }
 
 void dessiner(QPainter& peintre, const Image& img, const QRect& zone)
@@ -53,7 +72,14 @@ void Vue_carte::actualiser()
 {
     const Dessin neuf = dessin_de(plateau_);
     if (!meme_dessin(neuf.Image_principale, dessine_.Image_principale)) {
-        update();
+        // Moving the pixels already drawn leaves only the uncovered strip to paint.
+        const auto pas = decalage_commun(dessine_.Image_principale, neuf.Image_principale,
+                                         {&dessine_.pays, &dessine_.inv, &dessine_.rond},
+                                         {&neuf.pays, &neuf.inv, &neuf.rond});
+        if (pas)
+            scroll(pas->x(), pas->y());
+        else
+            update();
     } else {
         QRegion sale;
         for (int i = 1; i <= NB_PAYS; ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -160,6 +161,23 @@ TEST_P(Barre_test, le_geste_du_joueur_deplace_la_carte_et_ses_pays)
     EXPECT_TRUE(p.rond[12].Visible);
     // The picture moved on screen too.
     EXPECT_EQ(carte_affichee().pixel(QPoint(40, 30)), pixel_image({Sorte_image::carte, 0}, QPoint(40 + x, 30 + y)));
+}
+
+// A scroll step moves the pixels already on screen and paints only the strip
+// it uncovers: the result must be the map a full repaint would give.
+TEST_F(Fenetre_principale_test, un_pas_de_defilement_montre_ce_qu_un_dessin_complet_montrerait)
+{
+    fenetre->resize(1024, 768);  // the whole map window on screen
+    entrer_parametrage(5);
+    QApplication::processEvents();
+    for (QScrollBar* barre : {fenetre->barre_h, fenetre->barre_v, fenetre->barre_h}) {
+        barre->triggerAction(barre == fenetre->barre_h && barre->value() > 0 ? QAbstractSlider::SliderSingleStepSub
+                                                                             : QAbstractSlider::SliderSingleStepAdd);
+        QApplication::processEvents();
+        const QRect place(fenetre->carte->mapTo(fenetre.get(), QPoint(0, 0)), fenetre->carte->size());
+        const QImage ecran = fenetre->screen()->grabWindow(fenetre->winId()).toImage().copy(place);
+        EXPECT_EQ(ecran.convertToFormat(QImage::Format_RGB32), carte_affichee().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 // At 1024 x 768: barre_h of range 146, steps 29 and 146; barre_v of range 82, steps 82.
