@@ -25,11 +25,14 @@ mesurer() {
   # xdotool's own --sync waits half a second between looks: too coarse here.
   until xdotool search --onlyvisible --name "^$titre\$" > /dev/null 2>&1; do :; done
   fin=$(date +%s%N)
+  # Peak resident memory so far, in MB, beside the time in ms.
+  local memoire
+  memoire=$(awk '/^VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo $(( (fin - debut) / 1000000 ))
+  echo "$(( (fin - debut) / 1000000 )) $memoire"
 }
 
-mediane() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+mediane() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }  # of the first column
 
 dossier="$temp/jeu"
 mkdir -p "$dossier"
@@ -42,6 +45,14 @@ message=$(xdotool search --sync --onlyvisible --name "^Création du fichier Info
 xdotool windowfocus --sync "$message" key Return
 xdotool search --sync --onlyvisible --name "^Les pays d'Ostral\$" > /dev/null
 kill "$premier"; wait "$premier" 2>/dev/null || true
-jeu=$(for _ in $(seq "$essais"); do mesurer "Les pays d'Ostral" "$construction/ostral"; done | mediane)
-nue=$(for _ in $(seq "$essais"); do mesurer "Fenêtre nue" "$construction/bench/fenetre_nue"; done | mediane)
+# Alternated, so that both see the same machine.
+for _ in $(seq "$essais"); do
+  mesurer "Les pays d'Ostral" "$construction/ostral" >> "$temp/temps_jeu"
+  mesurer "Fenêtre nue" "$construction/bench/fenetre_nue" >> "$temp/temps_nue"
+done
+jeu=$(mediane < "$temp/temps_jeu")
+nue=$(mediane < "$temp/temps_nue")
+memoire_jeu=$(cut -d' ' -f2 "$temp/temps_jeu" | mediane)
+memoire_nue=$(cut -d' ' -f2 "$temp/temps_nue" | mediane)
 echo "démarrage jusqu'à la fenêtre (médiane de $essais) : jeu $jeu ms, fenêtre Qt nue $nue ms"
+echo "mémoire résidente maximale à ce moment : jeu $memoire_jeu Mo, fenêtre Qt nue $memoire_nue Mo"
