@@ -84,6 +84,8 @@ struct Cas_clic {
     bool compte;
 };
 
+void PrintTo(const Cas_clic& cas, std::ostream* os) { *os << cas.nom; }
+
 class Clic_rond_test : public Fenetre_principale_test, public ::testing::WithParamInterface<Cas_clic> {};
 
 TEST_P(Clic_rond_test, seul_un_pixel_du_rond_atteint_les_regles)
@@ -134,6 +136,8 @@ struct Cas_barre {
     int valeur;
     int attendue;
 };
+
+void PrintTo(const Cas_barre& cas, std::ostream* os) { *os << cas.nom; }
 
 class Barre_test : public Fenetre_principale_test, public ::testing::WithParamInterface<Cas_barre> {};
 

@@ -25,6 +25,8 @@ struct Cas_message {
     Reponse attendue;
 };
 
+void PrintTo(const Cas_message& cas, std::ostream* os) { *os << cas.nom; }
+
 class Message_test : public ::testing::TestWithParam<Cas_message> {};
 
 TEST_P(Message_test, montre_le_texte_et_rend_le_bouton_choisi)
