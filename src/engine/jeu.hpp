@@ -14,9 +14,6 @@
 inline const std::string version_jeu = "Version 3.00 du 03/11/2001";
 inline const std::string nom_fichier_temporaire = "~tmp.~ce";
 
-constexpr std::int16_t VRAI = -1;  // how booleans are stored in files
-constexpr std::int16_t FAUX = 0;
-
 struct Entree_score {
     std::string nom;
     std::int32_t score = 0;

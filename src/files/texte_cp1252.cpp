@@ -91,13 +91,6 @@ std::string cp1252_vers_utf8(std::string_view octets)
     return sortie;
 }
 
-std::size_t nb_caracteres(std::string_view utf8)
-{
-    std::size_t n = 0;
-    for (std::size_t pos = 0; pos < utf8.size(); ++n) lire_utf8(utf8, pos);
-    return n;
-}
-
 std::string premiers_caracteres(std::string_view utf8, std::size_t n)
 {
     std::size_t pos = 0;

@@ -7,7 +7,5 @@
 std::string utf8_vers_cp1252(std::string_view utf8);
 std::string cp1252_vers_utf8(std::string_view octets);
 
-// Number of Unicode characters (not bytes) in a UTF-8 string.
-std::size_t nb_caracteres(std::string_view utf8);
 // The first n Unicode characters of a UTF-8 string.
 std::string premiers_caracteres(std::string_view utf8, std::size_t n);
