@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int sujet_general = 10;
+constexpr int sujet_general = numero(Sujet_aide::general);
 
 bool meme_place(const Controle& a, const Controle& b)
 {
