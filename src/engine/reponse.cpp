@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/affichage.hpp"
+#include "engine/bulle_gruge.hpp"
 #include "engine/fiche.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
@@ -201,6 +202,7 @@ void mauvaise_reponse(Jeu& jeu)
 
     // These run after a loss too: the panel stays as the losing click left it.
     if (jeu.nb_erreurs == 3 && jeu.apprentissage) jeu.plateau.Bouton_gruge.Visible = true;
+    jeu.plateau.Bouton_gruge.ToolTipText = bulle_gruge(jeu.nb_erreurs);
     if (jeu.nb_erreurs > 8) changer_de_question(jeu);
 }
 
