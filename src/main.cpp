@@ -7,7 +7,7 @@
 
 #include "app/fenetre_patience.hpp"
 #include "app/fenetre_principale.hpp"
-#include "app/fenetre_restauree.hpp"
+#include "app/gardes_fenetres.hpp"
 #include "app/port_qt.hpp"
 #include "app/traduction.hpp"
 #include "engine/demarrage.hpp"
@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     installer_traduction_francaise(application);
+    garder_modales_visibles();
 
     Port_qt port;
     Jeu jeu(port);
