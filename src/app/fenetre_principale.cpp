@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int sujet_general = 10;
+constexpr int sujet_general = numero(Sujet_aide::general);
 
 bool meme_place(const Controle& a, const Controle& b)
 {
@@ -225,6 +225,8 @@ void Fenetre_principale::afficher()
 
     if (!a || !(p.Bouton_gruge.Picture == a->Bouton_gruge.Picture))
         Bouton_gruge->setIcon(QIcon(image(p.Bouton_gruge.Picture)));
+    if (!a || p.Bouton_gruge.ToolTipText != a->Bouton_gruge.ToolTipText)
+        Bouton_gruge->setToolTip(QString::fromStdString(p.Bouton_gruge.ToolTipText));
     afficher_controle(Bouton_gruge, p.Bouton_gruge, a ? &a->Bouton_gruge : nullptr);
 
     for (int k = 1; k <= 11; ++k) {

@@ -94,7 +94,7 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
         choisir("Fichier", "Nouvelle Partie");
         ASSERT_TRUE(reponse.a_repondu());
     }
-    ASSERT_EQ(jeu.mode_jeu, 1);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     const auto demande = [this] { return jeu.pays_cherche; };
     EXPECT_EQ(fenetre->Texte_a_chercher->text().toStdString(), jeu.table_pays[demande()].nom_officiel);
     EXPECT_EQ(reste(), "002");
@@ -110,7 +110,7 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
         cliquer(demande());
         ASSERT_TRUE(reponse.a_repondu());
     }
-    ASSERT_EQ(jeu.mode_jeu, 2);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     EXPECT_EQ(fenetre->Texte_a_chercher->text().toStdString(), jeu.table_pays[demande()].capitale);
     EXPECT_EQ(reste(), "002");
     cliquer(demande());
@@ -131,7 +131,7 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
     ASSERT_TRUE(bravo.a_repondu());
     ASSERT_TRUE(scores && scores->a_repondu());
 
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_FALSE(fenetre->que_faire->isVisible());
     EXPECT_TRUE(std::filesystem::exists(jeu.fichier_param));
 }
