@@ -125,9 +125,10 @@ void Vue_carte::paintEvent(QPaintEvent* evenement)
 
 std::int16_t Vue_carte::rond_sous(QPoint point) const
 {
-    // Back to map pixels, then into the very picture that is drawn.
+    // The pixel's centre back in map pixels, then into the very picture that is drawn.
     const Image& carte = plateau_.Image_principale;
-    const QPointF sur_carte = QPointF(point - origine(carte)) / zoom_ + QPointF(carte.Left, carte.Top);
+    const QPointF centre = QPointF(point - origine(carte)) + QPointF(0.5, 0.5);
+    const QPointF sur_carte = centre / zoom_ + QPointF(carte.Left, carte.Top);
     for (std::int16_t i = NB_PAYS; i >= 1; --i) {
         const Image& rond = plateau_.rond[i];
         if (rond.Visible && opaque_en(rond.Picture, sur_carte - QPointF(rond.Left, rond.Top), echelle())) return i;
