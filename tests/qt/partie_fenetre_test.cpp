@@ -56,6 +56,9 @@ protected:
         QMouseEvent pression(QEvent::MouseButtonPress, ou, fenetre->carte->mapToGlobal(ou), Qt::LeftButton,
                              Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(fenetre->carte, &pression);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ou, fenetre->carte->mapToGlobal(ou), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre->carte, &relache);
     }
 
     // A command of the menu bar, as the player chooses it.
