@@ -1,7 +1,7 @@
 #include "app/fenetre_patience.hpp"
 
-#include "app/images.hpp"
-#include "app/polices.hpp"
+#include "dialogs/images.hpp"
+#include "dialogs/polices.hpp"
 
 namespace {
 

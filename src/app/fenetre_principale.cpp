@@ -5,8 +5,8 @@
 #include <QMenuBar>
 
 #include "app/case_modele.hpp"
-#include "app/images.hpp"
-#include "app/polices.hpp"
+#include "dialogs/images.hpp"
+#include "dialogs/polices.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
 #include "engine/menus.hpp"

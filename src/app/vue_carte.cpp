@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "app/images.hpp"
+#include "dialogs/images.hpp"
 
 namespace {
 
