@@ -9,6 +9,7 @@
 #include "engine/meilleurs_scores.hpp"
 #include "engine/nouvelle_partie.hpp"
 #include "files/fichier_infos.hpp"
+#include "engine/demarrage.hpp"
 #include "port_bench.hpp"
 
 Reponse Port_bench::message(const std::string&, const std::string&, Icone, Boutons boutons)
