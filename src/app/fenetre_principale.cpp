@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int sujet_general = 10;
+constexpr int sujet_general = numero(Sujet_aide::general);
 
 // The whole game area is drawn at the map's zoom: map pixels to the window's.
 struct Zoom {
@@ -262,6 +262,8 @@ void Fenetre_principale::afficher()
 
     if (!a || !(p.Bouton_gruge.Picture == a->Bouton_gruge.Picture))
         Bouton_gruge->setIcon(icone(p.Bouton_gruge.Picture));
+    if (!a || p.Bouton_gruge.ToolTipText != a->Bouton_gruge.ToolTipText)
+        Bouton_gruge->setToolTip(QString::fromStdString(p.Bouton_gruge.ToolTipText));
     afficher_controle(Bouton_gruge, p.Bouton_gruge, a ? &a->Bouton_gruge : nullptr, zoom);
 
     for (int k = 1; k <= 11; ++k) {
