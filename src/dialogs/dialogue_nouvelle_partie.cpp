@@ -20,7 +20,7 @@ public:
     {
         setObjectName("nouvelle_partie");
         setWindowTitle(QStringLiteral("Nouvelle partie"));
-        setProperty("sujet_aide", modele.sujet_aide);
+        setProperty("sujet_aide", numero(modele.sujet_aide));
         setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
         setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
 

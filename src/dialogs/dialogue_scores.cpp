@@ -43,7 +43,7 @@ public:
     {
         setObjectName("Affichage_scores");
         setWindowTitle(QStringLiteral("Meilleurs scores"));
-        setProperty("sujet_aide", modele.sujet_aide);
+        setProperty("sujet_aide", numero(modele.sujet_aide));
         setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
         setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
         QPalette fond = palette();

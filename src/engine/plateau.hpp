@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/etats.hpp"
 #include "data/pays.hpp"
 
 struct Controle {
@@ -106,5 +107,5 @@ struct Plateau {
     std::array<Libelle, 3> BTN{};              // 1..2
 
     Menus menus;
-    int aide_contexte = 10;  // help topic of the main window
+    Sujet_aide aide_contexte = Sujet_aide::general;  // help topic of the main window
 };

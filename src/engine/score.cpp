@@ -69,7 +69,7 @@ void score_progression(Jeu& jeu)
     const std::int32_t unite = 999999 / (7 * jeu.nb_pays_jeu);
     for (int k = 1; k <= 3; ++k) {
         const std::int16_t etape = jeu.ordre_etapes[k];
-        if (etape == jeu.mode_jeu) {
+        if (mode_etape(etape) == jeu.mode_jeu) {
             jeu.score += unite * static_cast<std::int16_t>((jeu.nb_pays_jeu - jeu.nb_restants) * poids_etape(etape));
             return;
         }

@@ -56,6 +56,9 @@ protected:
         QMouseEvent pression(QEvent::MouseButtonPress, ou, fenetre->carte->mapToGlobal(ou), Qt::LeftButton,
                              Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(fenetre->carte, &pression);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ou, fenetre->carte->mapToGlobal(ou), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre->carte, &relache);
     }
 
     // A command of the menu bar, as the player chooses it.
@@ -102,7 +105,7 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
         choisir("Fichier", "Nouvelle Partie");
         ASSERT_TRUE(reponse.a_repondu());
     }
-    ASSERT_EQ(jeu.mode_jeu, 1);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     const auto demande = [this] { return jeu.pays_cherche; };
     EXPECT_EQ(fenetre->Texte_a_chercher->text().toStdString(), jeu.table_pays[demande()].nom_officiel);
     EXPECT_EQ(reste(), "002");
@@ -118,7 +121,7 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
         cliquer(demande());
         ASSERT_TRUE(reponse.a_repondu());
     }
-    ASSERT_EQ(jeu.mode_jeu, 2);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     EXPECT_EQ(fenetre->Texte_a_chercher->text().toStdString(), jeu.table_pays[demande()].capitale);
     EXPECT_EQ(reste(), "002");
     cliquer(demande());
@@ -139,7 +142,7 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
     ASSERT_TRUE(bravo.a_repondu());
     ASSERT_TRUE(scores && scores->a_repondu());
 
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_FALSE(fenetre->que_faire->isVisible());
     EXPECT_TRUE(std::filesystem::exists(jeu.fichier_param));
 }
