@@ -15,6 +15,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The desktop finds the window's menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ostral.ostral"));
     installer_traduction_francaise(application);
 
     Port_qt port;
