@@ -33,6 +33,8 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), Menu_recharger_Click);
     commande(parametrer, QStringLiteral("Paramétrer le jeu"), Menu_definir_Click);
 
+    affichage = menu(QStringLiteral("Affichage"), nullptr);
+
     commande(nullptr, QStringLiteral("Aide"), aide);
     commande(nullptr, QStringLiteral("A propos"), a_propos);
     actualiser();

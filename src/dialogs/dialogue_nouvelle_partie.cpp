@@ -8,13 +8,15 @@
 #include <QRadioButton>
 
 #include "dialogs/dialogues.hpp"
+#include "dialogs/fenetre_fixe.hpp"
 #include "engine/nouvelle_partie.hpp"
 
 namespace {
 
 class Dialogue_nouvelle_partie : public QDialog {
 public:
-    Dialogue_nouvelle_partie(QWidget* parent, Modele_nouvelle_partie& modele) : QDialog(parent), modele_(modele)
+    Dialogue_nouvelle_partie(QWidget* parent, Modele_nouvelle_partie& modele)
+        : QDialog(parent, fenetre_fixe), modele_(modele)
     {
         setObjectName("nouvelle_partie");
         setWindowTitle(QStringLiteral("Nouvelle partie"));

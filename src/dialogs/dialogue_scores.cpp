@@ -7,6 +7,7 @@
 
 #include "dialogs/polices.hpp"
 #include "dialogs/dialogues.hpp"
+#include "dialogs/fenetre_fixe.hpp"
 #include "engine/meilleurs_scores.hpp"
 
 namespace {
@@ -38,7 +39,7 @@ void faire_tenir(QLabel* l)
 
 class Affichage_scores : public QDialog {
 public:
-    Affichage_scores(QWidget* parent, Modele_scores& modele) : QDialog(parent)
+    Affichage_scores(QWidget* parent, Modele_scores& modele) : QDialog(parent, fenetre_fixe)
     {
         setObjectName("Affichage_scores");
         setWindowTitle(QStringLiteral("Meilleurs scores"));

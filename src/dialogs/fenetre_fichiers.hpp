@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "dialogs/fenetre_fixe.hpp"
 #include "engine/plateau.hpp"
 
 class Selecteur_fichiers;
@@ -56,8 +57,7 @@ template <class Modele>
 class Fenetre_fichiers : public QDialog {
 public:
     Fenetre_fichiers(QWidget* parent, Modele& modele, const Dessin_fenetre_fichiers& dessin)
-        : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
+        : QDialog(parent, fenetre_fixe),
           modele_(modele), listes_(this, modele.selecteur)
     {
         setObjectName(dessin.nom_objet);

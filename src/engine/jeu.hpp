@@ -27,6 +27,10 @@ struct Jeu {
     std::int32_t bits_par_pixel = 0;
     std::int16_t nb_modes = 0;
     std::vector<Mode_ecran> modes_ecran;
+    // The size the main window is laid out for, when it is not the screen's:
+    // the window's inner size at the map's zoom. 0: the screen's.
+    std::int32_t largeur_disposee = 0;
+    std::int32_t hauteur_disposee = 0;
 
     // Game.
     Mode_jeu mode_jeu = Mode_jeu::aucun;

@@ -47,6 +47,10 @@ struct Image : Controle {
     Image_ref Picture;
 };
 
+struct Bouton_image : Image {
+    std::string ToolTipText;
+};
+
 struct Libelle : Controle {
     std::string Caption;
     int FontSize = 8;
@@ -96,7 +100,7 @@ struct Plateau {
     std::array<Boite_texte, 4> Reste{};  // 1..3
     Controle Boite_score;
     std::array<Boite_texte, 7> Digit{};  // 0..6
-    Image Bouton_gruge;
+    Bouton_image Bouton_gruge;
 
     std::array<Libelle, 12> LBL_Param{};       // 1..11
     std::array<Case_a_cocher, 12> Bouton{};    // 1..11

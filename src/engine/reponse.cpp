@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/affichage.hpp"
+#include "engine/bulle_gruge.hpp"
 #include "engine/fiche.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
@@ -144,29 +145,13 @@ void clic_rond(Jeu& jeu, std::int16_t i)
 void bonne_reponse(Jeu& jeu)
 {
     const std::int16_t p = jeu.pays_cherche;
-    Donnees_pays& d = jeu.table_pays[p];
     Image& rond = jeu.plateau.rond[p];
 
-    switch (jeu.niveau) {
-    case 1:
-        if (!est_etape(jeu.mode_jeu)) break;
-        if (jeu.gruge_question) {
-            // The black circle goes; the country stays to be found.
-            prendre_image(rond, rond_a_trouver(jeu));
-        } else {
-            d.etat = -1;
-            if (jeu.apprentissage && d.exclu == 0) prendre_image(rond, Sorte_image::Interrogation);
-        }
-        break;
-    case 2:
-        d.etat = -1;
-        prendre_image(rond, Sorte_image::Rondrouge);
-        break;
-    case 3:
-        d.etat = -1;
-        break;
-    default:
-        break;
+    if (jeu.niveau == 1 && jeu.gruge_question) {
+        // The black circle goes; the country stays to be found.
+        if (est_etape(jeu.mode_jeu)) prendre_image(rond, rond_a_trouver(jeu));
+    } else {
+        marquer_trouve(jeu, p);
     }
     afficher_un_pays(jeu, p);
 
@@ -201,6 +186,7 @@ void mauvaise_reponse(Jeu& jeu)
 
     // These run after a loss too: the panel stays as the losing click left it.
     if (jeu.nb_erreurs == 3 && jeu.apprentissage) jeu.plateau.Bouton_gruge.Visible = true;
+    jeu.plateau.Bouton_gruge.ToolTipText = bulle_gruge(jeu.nb_erreurs);
     if (jeu.nb_erreurs > 8) changer_de_question(jeu);
 }
 

@@ -168,6 +168,25 @@ TEST_F(Reponse_test, la_lampe_apparait_a_la_troisieme_erreur_en_apprentissage_se
     }
 }
 
+// The lamp's tooltip tells what it does and the price the answer it shows will
+// cost at that moment, which rises with every further wrong click.
+TEST_F(Reponse_test, la_bulle_de_la_lampe_dit_son_prix_du_moment_et_l_exclusion_des_scores)
+{
+    commencer(Choix_niveau::apprentissage);
+    mal_repondre_n(3);
+    const std::string& bulle = jeu.plateau.Bouton_gruge.ToolTipText;
+    EXPECT_NE(bulle.find("Montre le pays demandé"), std::string::npos) << bulle;
+    EXPECT_NE(bulle.find("Prix : 384 points"), std::string::npos) << bulle;
+    EXPECT_NE(bulle.find("n'entre pas dans les meilleurs scores"), std::string::npos) << bulle;
+
+    mal_repondre();
+    EXPECT_NE(bulle.find("Prix : 1\u00a0280 points"), std::string::npos) << bulle;
+    gruger(jeu);
+    const std::int32_t avant = jeu.score;
+    bien_repondre();
+    EXPECT_EQ(jeu.score, avant - 1280);
+}
+
 TEST_F(Reponse_test, la_gruge_montre_le_pays_puis_coute_sa_penalite_sans_le_compter_trouve)
 {
     jeu.ordre_etapes = {0, 2, 0, 0};

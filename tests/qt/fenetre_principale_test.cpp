@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QMenuBar>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QMouseEvent>
 
 #include <memory>
@@ -24,7 +25,10 @@ class Fenetre_principale_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).clear();  // 100 %, as on a first start
         fenetre = std::make_unique<Fenetre_principale>(jeu);
+        // An inner size of the scripted screen's 1024 x 768: its own layout.
+        fenetre->resize(1024, 768 + fenetre->menuBar()->sizeHint().height());
         fenetre->show();
     }
 
@@ -41,11 +45,15 @@ protected:
 
     static QRgb pixel_image(Image_ref ref, QPoint p) { return image(ref).toImage().pixel(p); }
 
+    // A press and a release at the same place.
     void presser(QPoint ou, Qt::MouseButton bouton)
     {
         QMouseEvent pression(QEvent::MouseButtonPress, ou, fenetre->carte->mapToGlobal(ou), bouton, bouton,
                              Qt::NoModifier);
         QApplication::sendEvent(fenetre->carte, &pression);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ou, fenetre->carte->mapToGlobal(ou), bouton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(fenetre->carte, &relache);
     }
 
     Dossier_temporaire dossier;
@@ -264,6 +272,7 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
         {"Révision", {}},
         {"Paramétrer",
          {"Afficher le paramétrage courant", "Recharger un paramétrage existant", "Paramétrer le jeu"}},
+        {"Affichage", {"Taille de la carte", "Agrandir la carte", "Réduire la carte"}},
         {"Aide", {}},
         {"A propos", {}},
     };
@@ -275,7 +284,8 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
         if (QMenu* menu = menus[m]->menu())
             for (QAction* a : menu->actions()) {
                 commandes << a->text();
-                EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+                // Only the map's size has keys of its own.
+                EXPECT_EQ(a->shortcut().isEmpty(), arbre[m].first != "Affichage" || a->menu() != nullptr) << a->text().toStdString();
             }
         EXPECT_EQ(commandes, arbre[m].second);
     }
