@@ -1,0 +1,67 @@
+#include "files/fiches_infos.hpp"
+
+#include "files/enregistrements.hpp"
+#include "files/texte_cp1252.hpp"
+
+namespace {
+
+std::string lignes_windows(std::string_view texte)
+{
+    std::string sortie;
+    sortie.reserve(texte.size() + texte.size() / 16);
+    for (std::size_t k = 0; k < texte.size(); ++k) {
+        if (texte[k] == '\n' && (k == 0 || texte[k - 1] != '\r')) sortie += '\r';
+        sortie += texte[k];
+    }
+    return sortie;
+}
+
+std::string lignes_unix(std::string_view texte)
+{
+    std::string sortie;
+    sortie.reserve(texte.size());
+    for (std::size_t k = 0; k < texte.size(); ++k)
+        if (!(texte[k] == '\r' && k + 1 < texte.size() && texte[k + 1] == '\n')) sortie += texte[k];
+    return sortie;
+}
+
+}  // namespace
+
+int Fiches_lues::lisibles() const
+{
+    int n = 0;
+    for (int i = 1; i <= NB_PAYS; ++i) n += fiches[i].has_value();
+    return n;
+}
+
+Fiches_lues lire_fiches_infos(std::string_view octets)
+{
+    Fiches_lues lues;
+    Lecteur_enregistrements lecteur(octets, TAILLE_FICHE_INFOS);
+    for (int i = 1; i <= NB_PAYS && lecteur.reste_enregistrement(); ++i) {
+        lecteur.nouveau();
+        try {
+            Fiche_infos fiche;
+            fiche.nom = lecteur.chaine();
+            fiche.texte = lignes_unix(lecteur.chaine());
+            lues.fiches[i] = std::move(fiche);
+        } catch (const Erreur_format&) {
+            // This record is lost; the next ones may still be read.
+        }
+    }
+    lues.entier = octets.size() == TAILLE_FICHIER_INFOS && lues.lisibles() == NB_PAYS;
+    return lues;
+}
+
+std::size_t octets_fiche(const Fiche_infos& fiche)
+{
+    return utf8_vers_cp1252(fiche.nom).size() + utf8_vers_cp1252(lignes_windows(fiche.texte)).size();
+}
+
+std::string octets_fichier_infos(const Fiches_infos& fiches)
+{
+    Ecrivain_enregistrements ecrivain(TAILLE_FICHE_INFOS);
+    for (int i = 1; i <= NB_PAYS; ++i)
+        ecrivain.nouveau().chaine(fiches[i].nom).chaine(lignes_windows(fiches[i].texte));
+    return ecrivain.octets();
+}

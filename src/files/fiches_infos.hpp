@@ -1,0 +1,43 @@
+#pragma once
+// The records of the information file as data, one per country, and back to
+// the file's bytes.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/pays.hpp"
+
+constexpr std::size_t TAILLE_FICHE_INFOS = 650;
+constexpr std::size_t TAILLE_FICHIER_INFOS = NB_PAYS * TAILLE_FICHE_INFOS;
+// The two Strings of a record hold at most this many bytes of text together.
+constexpr std::size_t TEXTE_FICHE_MAX = TAILLE_FICHE_INFOS - 4;
+
+// The text every record holds when the game creates the file.
+inline const std::string texte_fiche_attente =
+    "Vous pouvez enregistrer les caractéristiques du pays par la commande 'Outils' du menu du jeu";
+
+struct Fiche_infos {
+    std::string nom;    // UTF-8
+    std::string texte;  // UTF-8, lines ending in a line feed
+    bool operator==(const Fiche_infos&) const = default;
+};
+
+using Fiches_infos = std::array<Fiche_infos, NB_PAYS + 1>;  // 1..45
+
+// What a file holds: each country's record when it can be read.
+struct Fiches_lues {
+    std::array<std::optional<Fiche_infos>, NB_PAYS + 1> fiches{};  // 1..45
+    bool entier = false;  // exactly 45 records, every one readable
+    int lisibles() const;
+};
+
+Fiches_lues lire_fiches_infos(std::string_view octets);
+
+// Bytes that a record's two Strings take on disk: Windows-1252 with lines
+// ending in CR LF, as texts typed under Windows are.
+std::size_t octets_fiche(const Fiche_infos& fiche);
+
+// The whole file; throws Erreur_trop_long when a record cannot hold its texts.
+std::string octets_fichier_infos(const Fiches_infos& fiches);
