@@ -23,6 +23,7 @@ signals:
     void clic_rond(std::int16_t i);
 
 protected:
+    bool event(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
 
