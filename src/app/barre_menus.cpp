@@ -40,6 +40,8 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(outils, QStringLiteral("Compléter les fiches avec l'atlas de 2001"), completer_fiches);
     commande(outils, QStringLiteral("Modifier la fiche d'un pays…"), modifier_fiche);
 
+    affichage = menu(QStringLiteral("Affichage"), nullptr);
+
     commande(nullptr, QStringLiteral("Aide"), aide);
     commande(nullptr, QStringLiteral("A propos"), a_propos);
     actualiser();
@@ -48,7 +50,7 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
 QMenu* Barre_menus::menu(const QString& titre, const bool* permis)
 {
     QMenu* m = barre_->addMenu(titre);
-    m->setProperty("sujet_aide", 10);
+    m->setProperty("sujet_aide", numero(Sujet_aide::general));
     entrees_.push_back({m->menuAction(), permis});
     return m;
 }
