@@ -10,7 +10,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/images.hpp"
+#include "dialogs/images.hpp"
 
 namespace {
 

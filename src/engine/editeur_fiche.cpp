@@ -24,7 +24,7 @@ Modele_editeur_fiche::Modele_editeur_fiche(Jeu& jeu) : jeu_(jeu)
     fenetre.Visible = true;
     for (int i = 1; i <= NB_PAYS; ++i) noms_pays.push_back(jeu.table_pays[i].nom_officiel);
     if (jeu.pays_fiche >= 1 && jeu.pays_fiche <= NB_PAYS) pays = jeu.pays_fiche;
-    if (const auto octets = lire_fichier(nom_fichier_infos)) lues_ = lire_fiches_infos(*octets);
+    if (const auto octets = lire_fichier(nom_fichier_infos, TAILLE_MAX_FICHIER_INFOS)) lues_ = interpreter_fiches_infos(*octets);
     charger_texte();
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/plateau.hpp"
-#include "files/fiches_infos.hpp"
+#include "files/fichier_infos.hpp"
 
 struct Jeu;
 

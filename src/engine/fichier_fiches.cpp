@@ -1,8 +1,7 @@
 #include "engine/fichier_fiches.hpp"
 
+#include "engine/ecriture.hpp"
 #include "engine/jeu.hpp"
-#include "files/enregistrements.hpp"
-#include "files/fichier_infos.hpp"
 #include "files/fichiers.hpp"
 
 namespace {
@@ -37,13 +36,13 @@ std::optional<Fiches_a_reecrire> fiches_a_reecrire(Jeu& jeu)
     Fiches_lues lues;
     Fiches_a_reecrire a_reecrire;
     if (fichier_existe(nom_fichier_infos)) {
-        const auto octets = lire_fichier(nom_fichier_infos);
+        const auto octets = lire_fichier(nom_fichier_infos, TAILLE_MAX_FICHIER_INFOS);
         if (!octets) {
             jeu.port.message("Le fichier « " + nom_fichier_infos + " » ne peut pas être lu ; il n'est pas modifié.",
                              "Lecture impossible", Icone::exclamation);
             return std::nullopt;
         }
-        lues = lire_fiches_infos(*octets);
+        lues = interpreter_fiches_infos(*octets);
         if (!lues.entier && !reconstruction_acceptee(jeu, lues)) return std::nullopt;
         a_reecrire.reconstruit = !lues.entier;
     }
@@ -54,16 +53,5 @@ std::optional<Fiches_a_reecrire> fiches_a_reecrire(Jeu& jeu)
 
 bool ecrire_fiches(Jeu& jeu, const Fiches_infos& fiches)
 {
-    std::string octets;
-    try {
-        octets = octets_fichier_infos(fiches);
-    } catch (const Erreur_trop_long&) {
-        signaler_texte_trop_long(jeu, nom_fichier_infos);
-        return false;
-    }
-    if (!remplacer_fichier(nom_fichier_infos, octets)) {
-        signaler_ecriture_impossible(jeu, nom_fichier_infos);
-        return false;
-    }
-    return true;
+    return ecrire_fichier(jeu, nom_fichier_infos, [&] { return octets_fichier_infos(fiches); });
 }

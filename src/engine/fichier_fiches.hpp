@@ -3,7 +3,7 @@
 // around its readable records only when the player agrees, and written whole.
 #include <optional>
 
-#include "files/fiches_infos.hpp"
+#include "files/fichier_infos.hpp"
 
 struct Jeu;
 

@@ -3,7 +3,7 @@
 #include "engine/jeu.hpp"
 #include "engine/meilleurs_scores.hpp"
 #include "engine/score.hpp"
-#include "files/fichier_param.hpp"
+#include "settings/fichiers_param.hpp"
 
 namespace {
 

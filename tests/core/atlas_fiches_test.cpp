@@ -8,7 +8,6 @@
 #include "engine/jeu.hpp"
 #include "files/atlas.hpp"
 #include "files/fichier_infos.hpp"
-#include "files/fiches_infos.hpp"
 #include "files/texte_cp1252.hpp"
 
 using namespace fixture;

@@ -4,7 +4,7 @@
 
 #include "core/port_factice.hpp"
 #include "files/enregistrements.hpp"
-#include "files/fiches_infos.hpp"
+#include "files/fichier_infos.hpp"
 #include "files/texte_cp1252.hpp"
 
 namespace {
@@ -38,8 +38,8 @@ TEST(Atlas, ChaqueTexteTientDansSaFicheEnWindows1252)
         EXPECT_NE(atlas.textes[i].find("Langue"), std::string::npos);
     }
     const std::string octets = octets_fichier_infos(fiches);
-    ASSERT_EQ(octets.size(), TAILLE_FICHIER_INFOS);
-    const Fiches_lues lues = lire_fiches_infos(octets);
+    ASSERT_EQ(octets.size(), TAILLE_MAX_FICHIER_INFOS);
+    const Fiches_lues lues = interpreter_fiches_infos(octets);
     EXPECT_TRUE(lues.entier);
     for (int i = 1; i <= NB_PAYS; ++i) {
         ASSERT_TRUE(lues.fiches[i]) << i;

@@ -10,6 +10,7 @@
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "dialogs/dialogues.hpp"
+#include "engine/demarrage.hpp"
 #include "engine/editeur_fiche.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichier_infos.hpp"
