@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 
 #include "app/fenetre_aide.hpp"
 #include "app/fenetre_principale.hpp"
+#include "app/gardes_fenetres.hpp"
 #include "app/port_qt.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "engine/jeu.hpp"
@@ -189,6 +191,24 @@ TEST_F(Partie_fenetre, l_aide_d_une_fenetre_modale_s_ouvre_devant_elle_et_lui_su
     EXPECT_TRUE(aide->isVisible());
     EXPECT_EQ(aide->parentWidget(), fenetre.get());
     EXPECT_EQ(aide->geometry(), place);
+}
+
+// A desktop that minimises a modal window (and the game with it) sees it back.
+TEST_F(Partie_fenetre, une_fenetre_modale_reduite_revient_aussitot)
+{
+    garder_modales_visibles();
+    bool revenue = false;
+    Reponse_modale nouvelle([&](QWidget* f) {
+        f->setWindowState(Qt::WindowMinimized);
+        QElapsedTimer attente;
+        attente.start();
+        while (f->windowState() & Qt::WindowMinimized && attente.elapsed() < 2000) QApplication::processEvents();
+        revenue = !(f->windowState() & Qt::WindowMinimized) && f->isVisible();
+        f->findChild<QPushButton*>("Bouton_annuler")->click();
+    });
+    choisir("Fichier", "Nouvelle Partie");
+    ASSERT_TRUE(nouvelle.a_repondu());
+    EXPECT_TRUE(revenue);
 }
 
 }  // namespace

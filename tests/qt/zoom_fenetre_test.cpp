@@ -73,7 +73,7 @@ protected:
     // Every circle shown, yellow; a click toggles the country.
     void entrer_parametrage()
     {
-        jeu.mode_jeu = 4;
+        jeu.mode_jeu = Mode_jeu::edition_parametrage;
         preparer_etape(jeu);
         afficher_pays(jeu);
         fenetre->afficher();
@@ -130,7 +130,7 @@ TEST_P(Taille_test, la_fenetre_est_disposee_pour_sa_taille_au_zoom)
     EXPECT_EQ(fenetre->carte->geometry(), cas.carte);
     // The bars and the question panel inside the window, and shown.
     const QRect interieur(QPoint(0, 0), QSize(cas.largeur, cas.hauteur));
-    jeu.mode_jeu = 1;
+    jeu.mode_jeu = Mode_jeu::pays;
     jeu.niveau = 1;  // the question's picture and text under the heading
     preparer_etape(jeu);
     fenetre->afficher();
