@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QToolTip>
 
 #include <cmath>
 #include <optional>
@@ -98,6 +99,18 @@ void Vue_carte::actualiser()
         if (!sale.isEmpty()) update(sale);
     }
     dessine_ = neuf;
+}
+
+bool Vue_carte::event(QEvent* evenement)
+{
+    if (evenement->type() != QEvent::ToolTip) return QWidget::event(evenement);
+    const auto* aide = static_cast<QHelpEvent*>(evenement);
+    const std::int16_t i = rond_sous(aide->pos());
+    if (i != 0 && !plateau_.bulle_rond[i].empty())
+        QToolTip::showText(aide->globalPos(), QString::fromStdString(plateau_.bulle_rond[i]), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void Vue_carte::dessiner(QPainter& peintre, const Image& img, const QRect& zone) const

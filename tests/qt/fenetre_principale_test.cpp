@@ -274,6 +274,7 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
         {"Révision", {}},
         {"Paramétrer",
          {"Afficher le paramétrage courant", "Recharger un paramétrage existant", "Paramétrer le jeu"}},
+        {"Outils", {"Compléter les fiches avec l'atlas de 2001", "Modifier la fiche d'un pays…"}},
         {"Affichage", {"Taille de la carte", "Agrandir la carte", "Réduire la carte"}},
         {"Aide", {}},
         {"A propos", {}},
@@ -302,10 +303,10 @@ QAction* action_de_barre(QMenuBar* barre, const char* libelle)
 
 TEST_F(Fenetre_principale_test, les_menus_suivent_leur_etat_dans_le_modele)
 {
-    const char* bloques[] = {"Fichier", "Score", "Révision", "Paramétrer"};
+    const char* bloques[] = {"Fichier", "Score", "Révision", "Paramétrer", "Outils"};
     for (const bool permis : {false, true}) {
         Menus& m = jeu.plateau.menus;
-        m.menu_fichier = m.menu_scores = m.Menu_revision = m.Menu_parametrer = permis;
+        m.menu_fichier = m.menu_scores = m.Menu_revision = m.Menu_parametrer = m.Menu_outils = permis;
         fenetre->afficher();
         for (const char* menu : bloques) EXPECT_EQ(action_de_barre(fenetre->menuBar(), menu)->isEnabled(), permis) << menu;
         // Help and About stay within reach, settings editing included.
