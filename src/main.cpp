@@ -11,6 +11,7 @@
 #include "app/traduction.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
+#include "engine/progres.hpp"
 
 int main(int argc, char* argv[])
 {
@@ -39,5 +40,8 @@ int main(int argc, char* argv[])
     fenetre.setGeometry(fenetre.screen()->availableGeometry());
     fenetre.showMaximized();
     fenetre.activateWindow();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // However the window was closed, what the players did reaches their record.
+    progres_fin_partie(jeu);
+    return code;
 }

@@ -110,7 +110,8 @@ std::vector<std::string> Port_qt::lecteurs()
 
 std::uint64_t Port_qt::horloge()
 {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto depuis_1970 = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(depuis_1970).count());
 }
 
 void Port_qt::semer_hasard(std::uint64_t graine)

@@ -10,6 +10,7 @@
 #include "engine/disposition.hpp"
 #include "engine/plateau.hpp"
 #include "engine/port.hpp"
+#include "engine/suivi_progres.hpp"
 
 inline const std::string version_jeu = "Version 3.00 du 03/11/2001";
 inline const std::string nom_fichier_temporaire = "~tmp.~ce";
@@ -72,6 +73,8 @@ struct Jeu {
     bool param_par_defaut = false;
     bool defaut_demande = false;
     bool param_valide = false;
+
+    Suivi_progres progres;
 };
 
 // Sound indexes into `sons`.

@@ -45,7 +45,7 @@ public:
     // list of the file windows.
     virtual std::vector<std::string> lecteurs() = 0;
 
-    virtual std::uint64_t horloge() = 0;
+    virtual std::uint64_t horloge() = 0;  // nanoseconds since 1970-01-01
     virtual void semer_hasard(std::uint64_t graine) = 0;
     virtual double hasard() = 0;  // uniform in [0, 1)
 

@@ -58,7 +58,8 @@ public:
     Metriques_ecran metriques_ecran() override { return ecran; }
     std::vector<Mode_ecran> modes_affichage() override { return modes; }
     std::vector<std::string> lecteurs() override { return volumes; }
-    std::uint64_t horloge() override { return 123456789; }
+    std::uint64_t heure = 123456789;  // nanoseconds since 1970
+    std::uint64_t horloge() override { return heure; }
     void semer_hasard(std::uint64_t g) override { graine = g; }
     double hasard() override
     {
