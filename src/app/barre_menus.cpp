@@ -1,5 +1,6 @@
 #include "app/barre_menus.hpp"
 
+#include "engine/fenetre_progres.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
 #include "engine/meilleurs_scores.hpp"
@@ -26,6 +27,7 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(scores, QStringLiteral("Niveau moyen"), [](Jeu& j) { afficher_meilleurs_scores(j, 2); });
     commande(scores, QStringLiteral("Niveau difficile"), [](Jeu& j) { afficher_meilleurs_scores(j, 3); });
     commande(scores, QStringLiteral("Remise à zéro"), raz_scores);
+    commande(scores, QStringLiteral("Progrès des joueurs…"), progres_joueurs_commande);
 
     commande(nullptr, QStringLiteral("Révision"), revision, &m.Menu_revision);
 

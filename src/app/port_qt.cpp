@@ -158,3 +158,9 @@ void Port_qt::fiche(Modele_fiche& modele)
     avant_fenetre_modale();
     executer_fiche(fenetre_, modele);
 }
+
+void Port_qt::progres_joueurs(Modele_progres& modele)
+{
+    avant_fenetre_modale();
+    executer_progres_joueurs(fenetre_, modele);
+}

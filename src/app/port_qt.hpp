@@ -41,6 +41,7 @@ public:
     void partie_en_cours(Modele_partie_en_cours& modele) override;
     void parametrage(Modele_parametrage& modele) override;
     void fiche(Modele_fiche& modele) override;
+    void progres_joueurs(Modele_progres& modele) override;
 
     Fenetre_aide* fenetre_aide() const { return aide_; }
 

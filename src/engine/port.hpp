@@ -27,6 +27,7 @@ struct Modele_scores;
 struct Modele_partie_en_cours;
 struct Modele_parametrage;
 struct Modele_fiche;
+struct Modele_progres;
 
 class Port {
 public:
@@ -55,4 +56,5 @@ public:
     virtual void partie_en_cours(Modele_partie_en_cours& modele) = 0;
     virtual void parametrage(Modele_parametrage& modele) = 0;
     virtual void fiche(Modele_fiche& modele) = 0;
+    virtual void progres_joueurs(Modele_progres& modele) = 0;
 };

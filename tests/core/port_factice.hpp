@@ -37,6 +37,7 @@ public:
     std::function<void(Modele_partie_en_cours&)> sur_partie_en_cours;
     std::function<void(Modele_parametrage&)> sur_parametrage;
     std::function<void(Modele_fiche&)> sur_fiche;
+    std::function<void(Modele_progres&)> sur_progres;
 
     Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                     Boutons boutons) override
@@ -74,6 +75,7 @@ public:
     void partie_en_cours(Modele_partie_en_cours& m) override { lancer(sur_partie_en_cours, m, "partie en cours"); }
     void parametrage(Modele_parametrage& m) override { lancer(sur_parametrage, m, "paramétrage"); }
     void fiche(Modele_fiche& m) override { lancer(sur_fiche, m, "fiche"); }
+    void progres_joueurs(Modele_progres& m) override { lancer(sur_progres, m, "progrès des joueurs"); }
 
     // The sound file names played, without their folder.
     std::vector<std::string> noms_sons() const
