@@ -43,7 +43,7 @@ struct Partie_bench {
         peindre();
     }
 
-    bool a_recommencer() const { return jeu.mode_jeu != 1 || jeu.nb_restants < 2; }
+    bool a_recommencer() const { return jeu.mode_jeu != Mode_jeu::pays || jeu.nb_restants < 2; }
 
     void cliquer_la_bonne_reponse()
     {

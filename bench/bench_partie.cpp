@@ -33,7 +33,7 @@ void BM_partie_complete(benchmark::State& etat)
     for (auto _ : etat) {
         nouvelle_partie_commande(jeu);
         fenetre.afficher();
-        while (jeu.mode_jeu != 0) {
+        while (jeu.mode_jeu != Mode_jeu::aucun) {
             clic_rond(jeu, jeu.pays_cherche);
             fenetre.afficher();
             fenetre.carte->repaint();

@@ -7,39 +7,57 @@
 
 #include "app/fenetre_patience.hpp"
 #include "app/fenetre_principale.hpp"
+#include "app/gardes_fenetres.hpp"
 #include "app/port_qt.hpp"
 #include "app/traduction.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
 #include "engine/progres.hpp"
 
+namespace {
+
+// A window manager maps a window a little later: wait for it (briefly), then
+// draw the window at once.
+void attendre_affichage(QWidget& fenetre)
+{
+    QElapsedTimer attente;
+    attente.start();
+    while (!fenetre.windowHandle()->isExposed() && attente.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    fenetre.repaint();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     installer_traduction_francaise(application);
+    garder_modales_visibles();
 
     Port_qt port;
     Jeu jeu(port);
 
+    // The splash is really on screen before the long loading starts.
     Fenetre_patience patience(preparer_ecran_attente(jeu));
     patience.show();
-    // A window manager maps the window a little later: wait for it (briefly) so
-    // that the splash is really on screen before the long loading starts.
-    QElapsedTimer attente;
-    attente.start();
-    while (!patience.windowHandle()->isExposed() && attente.elapsed() < 300)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    patience.repaint();
-    QApplication::processEvents();
+    attendre_affichage(patience);
 
+    // What the loading tells the player (a first start creates the information
+    // file) opens over the main window once it is drawn.
+    port.differer_messages();
     Fenetre_principale fenetre(jeu);
     port.attacher(&fenetre, [&fenetre] { fenetre.afficher(); });
     fenetre.fermer_a_l_activation(&patience);
     // Its layout is computed for the whole screen; a window manager maximises it,
     // and without one the window still covers the free area.
     fenetre.setGeometry(fenetre.screen()->availableGeometry());
+    garder_restauration_dans_l_ecran(&fenetre);
     fenetre.showMaximized();
     fenetre.activateWindow();
+    attendre_affichage(fenetre);
+    port.montrer_messages_differes();
     const int code = QApplication::exec();
     // However the window was closed, what the players did reaches their record.
     progres_fin_partie(jeu);

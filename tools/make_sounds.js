@@ -11,10 +11,11 @@ const sox = (args) => execFileSync('sox', ['-R', ...args]);
 
 // Each sound is a list of notes: [start s, duration s, synth wave, frequency, effects...].
 const SOUNDS = {
-  // Soft error buzz: two low detuned tones, filtered, with a quick tremolo.
+  // Error buzz: two short square buzzes falling a fourth ("uh-oh"), with
+  // nothing below 300 Hz, so that laptop speakers carry it as loud as the others.
   carte_er: [
-    [0, 0.34, 'square', 147, 'lowpass', '520', 'tremolo', '22', '55', 'fade', 'q', '0.02', '0.34', '0.16'],
-    [0, 0.34, 'triangle', 139, 'fade', 'q', '0.02', '0.34', '0.16'],
+    [0, 0.12, 'square', 440, 'vol', '0.5', 'highpass', '300', 'lowpass', '3200', 'fade', 'q', '0.005', '0.12', '0.03'],
+    [0.15, 0.19, 'square', 330, 'vol', '0.5', 'highpass', '300', 'lowpass', '3200', 'fade', 'q', '0.005', '0.19', '0.08'],
   ],
   // Bright confirmation: two plucked notes rising a fifth.
   carte_ok: [

@@ -36,6 +36,8 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), Menu_recharger_Click);
     commande(parametrer, QStringLiteral("Paramétrer le jeu"), Menu_definir_Click);
 
+    affichage = menu(QStringLiteral("Affichage"), nullptr);
+
     commande(nullptr, QStringLiteral("Aide"), aide);
     commande(nullptr, QStringLiteral("A propos"), a_propos);
     actualiser();
@@ -44,7 +46,7 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
 QMenu* Barre_menus::menu(const QString& titre, const bool* permis)
 {
     QMenu* m = barre_->addMenu(titre);
-    m->setProperty("sujet_aide", 10);
+    m->setProperty("sujet_aide", numero(Sujet_aide::general));
     entrees_.push_back({m->menuAction(), permis});
     return m;
 }

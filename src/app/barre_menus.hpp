@@ -17,6 +17,9 @@ public:
 
     void actualiser();
 
+    // Filled by the main window: what it shows, not the rules.
+    QMenu* affichage = nullptr;
+
 private:
     struct Entree {
         QAction* action;

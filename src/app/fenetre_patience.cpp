@@ -2,6 +2,7 @@
 
 #include "app/images.hpp"
 #include "app/polices.hpp"
+#include "dialogs/fenetre_fixe.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ QLabel* libelle(QWidget* parent, const std::string& texte, QRect place, QColor c
 }  // namespace
 
 Fenetre_patience::Fenetre_patience(const Modele_patience& modele, QWidget* parent)
-    : QWidget(parent, Qt::Dialog)
+    : QWidget(parent, fenetre_fixe)
 {
     setWindowTitle(QString::fromStdString(modele.titre));
     setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);

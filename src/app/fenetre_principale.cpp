@@ -3,21 +3,46 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <cstdlib>
 
 #include "app/case_modele.hpp"
 #include "app/images.hpp"
 #include "app/polices.hpp"
+#include "engine/defilement.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
 #include "engine/menus.hpp"
 #include "engine/navigation.hpp"
+#include "engine/redisposition.hpp"
 #include "engine/reponse.hpp"
 #include "settings/commandes_param.hpp"
 #include "settings/panneau_param.hpp"
 
 namespace {
 
-constexpr int sujet_general = 10;
+constexpr int sujet_general = numero(Sujet_aide::general);
+
+// The whole game area is drawn at the map's zoom: map pixels to the window's.
+struct Zoom {
+    double z;
+    int px(int v) const { return static_cast<int>(std::lround(v * z)); }
+    // Edges rounded, not sizes, so that controls side by side stay side by side.
+    QRect place(const Controle& c) const
+    {
+        const int gauche = px(c.Left), haut = px(c.Top);
+        return {gauche, haut, px(c.Left + c.Width) - gauche, px(c.Top + c.Height) - haut};
+    }
+};
+
+QFont police_zoomee(int points, bool gras, double zoom)
+{
+    QFont police = police_du_jeu(points, gras);
+    police.setPointSizeF(points * zoom);
+    return police;
+}
 
 bool meme_place(const Controle& a, const Controle& b)
 {
@@ -26,28 +51,28 @@ bool meme_place(const Controle& a, const Controle& b)
 
 // Place, then enabled state, then visibility last, so that a control appears
 // already in its new state.
-void afficher_controle(QWidget* w, const Controle& neuf, const Controle* avant)
+void afficher_controle(QWidget* w, const Controle& neuf, const Controle* avant, Zoom zoom)
 {
-    if (!avant || !meme_place(neuf, *avant)) w->setGeometry(neuf.Left, neuf.Top, neuf.Width, neuf.Height);
+    if (!avant || !meme_place(neuf, *avant)) w->setGeometry(zoom.place(neuf));
     if (!avant || neuf.Enabled != avant->Enabled) w->setEnabled(neuf.Enabled);
     if (!avant || neuf.Visible != avant->Visible) w->setVisible(neuf.Visible);
 }
 
-void afficher_libelle(QLabel* l, const Libelle& neuf, const Libelle* avant)
+void afficher_libelle(QLabel* l, const Libelle& neuf, const Libelle* avant, Zoom zoom)
 {
     if (!avant || neuf.Caption != avant->Caption) l->setText(QString::fromStdString(neuf.Caption));
     if (!avant || neuf.FontSize != avant->FontSize) {
         QFont police = l->font();
-        police.setPointSize(neuf.FontSize);
+        police.setPointSizeF(neuf.FontSize * zoom.z);
         l->setFont(police);
     }
-    afficher_controle(l, neuf, avant);
+    afficher_controle(l, neuf, avant, zoom);
 }
 
-void afficher_chiffre(QLabel* l, const Boite_texte& neuf, const Boite_texte* avant)
+void afficher_chiffre(QLabel* l, const Boite_texte& neuf, const Boite_texte* avant, Zoom zoom)
 {
     if (!avant || neuf.Text != avant->Text) l->setText(QString::fromStdString(neuf.Text));
-    afficher_controle(l, neuf, avant);
+    afficher_controle(l, neuf, avant, zoom);
 }
 
 QLabel* libelle(QWidget* parent, int points, bool gras)
@@ -104,10 +129,17 @@ Fenetre_principale::Fenetre_principale(Jeu& jeu, QWidget* parent) : QMainWindow(
     creer_compteurs(zone);
     creer_panneau_param(zone);
     menus = std::make_unique<Barre_menus>(menuBar(), jeu_, [this] { afficher(); });
+    affichage = new Menu_affichage(menus->affichage);
+    connect(affichage, &Menu_affichage::choisi, this, [this] { disposer_selon_fenetre(0.5, 0.5); });
+    connect(affichage, &Menu_affichage::pas, this,
+            [this](int sens) { changer_taille(taille_voisine(carte->zoom(), sens), 0.5, 0.5); });
+    // Smaller, the game area would be drawn at less than half its size.
+    zone->setMinimumSize(disposition_minimale.largeur / 2, disposition_minimale.hauteur / 2);
     qApp->installEventFilter(this);
 
     lire_tailles_drapeaux(jeu_.plateau);
     charger_ecran_principal(jeu_);
+    echelle_ = {1.0, {jeu_.largeur_ecran, jeu_.hauteur_ecran}};
     afficher();
 }
 
@@ -119,6 +151,10 @@ void Fenetre_principale::creer_carte(QWidget* zone)
     carte->setProperty("sujet_aide", sujet_general);
     connect(carte, &Vue_carte::clic_rond, this, [this](std::int16_t i) {
         clic_rond(jeu_, i);
+        afficher();
+    });
+    connect(carte, &Vue_carte::glisser, this, [this](int dx, int dy) {
+        defiler(jeu_, dx, dy);
         afficher();
     });
 
@@ -198,43 +234,46 @@ void Fenetre_principale::afficher_barre(QScrollBar* barre, const Barre& neuf, co
     if (!avant || neuf.SmallChange != avant->SmallChange) barre->setSingleStep(neuf.SmallChange);
     if (!avant || neuf.LargeChange != avant->LargeChange) barre->setPageStep(neuf.LargeChange);
     if (barre->value() != neuf.Value) barre->setValue(neuf.Value);
-    afficher_controle(barre, neuf, avant);
+    afficher_controle(barre, neuf, avant, Zoom{carte->zoom()});
 }
 
 void Fenetre_principale::afficher()
 {
     const Plateau& p = jeu_.plateau;
     const Plateau* a = rendu_ ? &*rendu_ : nullptr;
+    const Zoom zoom{carte->zoom()};
 
     carte->actualiser();
-    afficher_controle(carte, p.carte, a ? &a->carte : nullptr);
+    afficher_controle(carte, p.carte, a ? &a->carte : nullptr, zoom);
     afficher_barre(barre_h, p.barre_h, a ? &a->barre_h : nullptr);
     afficher_barre(barre_v, p.barre_v, a ? &a->barre_v : nullptr);
 
-    afficher_libelle(que_faire, p.que_faire, a ? &a->que_faire : nullptr);
+    afficher_libelle(que_faire, p.que_faire, a ? &a->que_faire : nullptr, zoom);
     if (!a || !(p.Image_recherchee.Picture == a->Image_recherchee.Picture))
-        Image_recherchee->setPixmap(image(p.Image_recherchee.Picture));
-    afficher_controle(Image_recherchee, p.Image_recherchee, a ? &a->Image_recherchee : nullptr);
-    afficher_controle(Element_recherche, p.Element_recherche, a ? &a->Element_recherche : nullptr);
-    afficher_libelle(Texte_a_chercher, p.Texte_a_chercher, a ? &a->Texte_a_chercher : nullptr);
+        Image_recherchee->setPixmap(image_pour(p.Image_recherchee.Picture, zoom.z * devicePixelRatioF()));
+    afficher_controle(Image_recherchee, p.Image_recherchee, a ? &a->Image_recherchee : nullptr, zoom);
+    afficher_controle(Element_recherche, p.Element_recherche, a ? &a->Element_recherche : nullptr, zoom);
+    afficher_libelle(Texte_a_chercher, p.Texte_a_chercher, a ? &a->Texte_a_chercher : nullptr, zoom);
 
-    for (int k = 1; k <= 3; ++k) afficher_chiffre(Reste[k], p.Reste[k], a ? &a->Reste[k] : nullptr);
-    afficher_controle(boite_restants, p.boite_restants, a ? &a->boite_restants : nullptr);
-    for (int k = 0; k <= 6; ++k) afficher_chiffre(Digit[k], p.Digit[k], a ? &a->Digit[k] : nullptr);
-    afficher_controle(Boite_score, p.Boite_score, a ? &a->Boite_score : nullptr);
+    for (int k = 1; k <= 3; ++k) afficher_chiffre(Reste[k], p.Reste[k], a ? &a->Reste[k] : nullptr, zoom);
+    afficher_controle(boite_restants, p.boite_restants, a ? &a->boite_restants : nullptr, zoom);
+    for (int k = 0; k <= 6; ++k) afficher_chiffre(Digit[k], p.Digit[k], a ? &a->Digit[k] : nullptr, zoom);
+    afficher_controle(Boite_score, p.Boite_score, a ? &a->Boite_score : nullptr, zoom);
 
     if (!a || !(p.Bouton_gruge.Picture == a->Bouton_gruge.Picture))
-        Bouton_gruge->setIcon(QIcon(image(p.Bouton_gruge.Picture)));
-    afficher_controle(Bouton_gruge, p.Bouton_gruge, a ? &a->Bouton_gruge : nullptr);
+        Bouton_gruge->setIcon(icone(p.Bouton_gruge.Picture));
+    if (!a || p.Bouton_gruge.ToolTipText != a->Bouton_gruge.ToolTipText)
+        Bouton_gruge->setToolTip(QString::fromStdString(p.Bouton_gruge.ToolTipText));
+    afficher_controle(Bouton_gruge, p.Bouton_gruge, a ? &a->Bouton_gruge : nullptr, zoom);
 
     for (int k = 1; k <= 11; ++k) {
-        afficher_libelle(LBL_Param[k], p.LBL_Param[k], a ? &a->LBL_Param[k] : nullptr);
+        afficher_libelle(LBL_Param[k], p.LBL_Param[k], a ? &a->LBL_Param[k] : nullptr, zoom);
         if (!a || p.Bouton[k].Value != a->Bouton[k].Value) Bouton[k]->setChecked(p.Bouton[k].Value == 1);
-        afficher_controle(Bouton[k], p.Bouton[k], a ? &a->Bouton[k] : nullptr);
+        afficher_controle(Bouton[k], p.Bouton[k], a ? &a->Bouton[k] : nullptr, zoom);
     }
     for (int k = 1; k <= 2; ++k) {
         if (!a || p.BTN[k].Caption != a->BTN[k].Caption) BTN[k]->setText(QString::fromStdString(p.BTN[k].Caption));
-        afficher_controle(BTN[k], p.BTN[k], a ? &a->BTN[k] : nullptr);
+        afficher_controle(BTN[k], p.BTN[k], a ? &a->BTN[k] : nullptr, zoom);
     }
 
     menus->actualiser();
@@ -254,6 +293,9 @@ bool Fenetre_principale::event(QEvent* evenement)
 
 bool Fenetre_principale::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::Wheel && (objet == carte || objet == barre_h || objet == barre_v))
+        return molette(objet, static_cast<QWheelEvent*>(evenement));
+    if (evenement->type() == QEvent::Resize && objet == centralWidget()) disposer_selon_fenetre(0, 0);
     // F1 anywhere in the game, dialogs included: the focused element's topic.
     if (evenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_F1 &&
         objet->isWidgetType()) {
@@ -262,4 +304,72 @@ bool Fenetre_principale::eventFilter(QObject* objet, QEvent* evenement)
         return true;
     }
     return QMainWindow::eventFilter(objet, evenement);
+}
+
+void Fenetre_principale::showEvent(QShowEvent* evenement)
+{
+    QMainWindow::showEvent(evenement);
+    montree_ = true;
+    disposer_selon_fenetre(0, 0);
+}
+
+void Fenetre_principale::changeEvent(QEvent* evenement)
+{
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() == QEvent::WindowStateChange) disposer_selon_fenetre(0, 0);
+}
+
+void Fenetre_principale::disposer_selon_fenetre(double fx, double fy)
+{
+    // Before it is shown, the window's size is not yet the one it will have.
+    if (!montree_) return;
+    const QSize zone = centralWidget()->size();
+    const Echelle_disposee e =
+        echelle_disposee(jeu_, affichage->choix(), {zone.width(), zone.height()}, isMaximized() || isFullScreen());
+    if (e == echelle_) return;
+    if (e.disposee != echelle_.disposee) redisposer_ecran(jeu_, e.disposee, fx, fy);
+    if (e.zoom != echelle_.zoom) {
+        carte->regler_zoom(e.zoom);
+        zoomer_polices(e.zoom);
+        rendu_.reset();  // every control placed again
+    }
+    echelle_ = e;
+    afficher();
+}
+
+void Fenetre_principale::changer_taille(int choix, double fx, double fy)
+{
+    affichage->choisir(choix);
+    disposer_selon_fenetre(fx, fy);
+}
+
+void Fenetre_principale::zoomer_polices(double zoom)
+{
+    centralWidget()->setFont(police_zoomee(8, false, zoom));
+    for (int k = 1; k <= 3; ++k) Reste[k]->setFont(police_zoomee(24, true, zoom));
+    for (int k = 0; k <= 6; ++k) Digit[k]->setFont(police_zoomee(24, true, zoom));
+    Bouton_gruge->setIconSize(QSize(32, 32) * zoom);
+}
+
+bool Fenetre_principale::molette(QObject* objet, QWheelEvent* evenement)
+{
+    QPoint angle = evenement->angleDelta();
+    if (evenement->modifiers() & Qt::ControlModifier) {
+        // One size per notch; the map point under the pointer keeps its place.
+        cumul_zoom_ += angle.y() != 0 ? angle.y() : angle.x();
+        if (std::abs(cumul_zoom_) >= 120) {
+            const int sens = cumul_zoom_ > 0 ? 1 : -1;
+            cumul_zoom_ = 0;
+            QPointF ou(0.5, 0.5);
+            if (objet == carte)
+                ou = {evenement->position().x() / carte->width(), evenement->position().y() / carte->height()};
+            changer_taille(taille_voisine(carte->zoom(), sens), ou.x(), ou.y());
+        }
+        return true;
+    }
+    // Shift turns the wheel sideways; so does the horizontal bar.
+    if (((evenement->modifiers() & Qt::ShiftModifier) != 0) != (objet == barre_h)) angle = angle.transposed();
+    tourner_molette(jeu_, -angle.x() / 120.0, -angle.y() / 120.0);
+    afficher();
+    return true;
 }

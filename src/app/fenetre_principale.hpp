@@ -14,8 +14,10 @@
 #include <optional>
 
 #include "app/barre_menus.hpp"
+#include "app/menu_affichage.hpp"
 #include "app/vue_carte.hpp"
 #include "engine/plateau.hpp"
+#include "engine/zoom_carte.hpp"
 
 struct Jeu;
 class Case_modele;
@@ -49,10 +51,13 @@ public:
     std::array<Case_modele*, 12> Bouton{};    // 1..11
     std::array<QPushButton*, 3> BTN{};        // 1..2
     std::unique_ptr<Barre_menus> menus;
+    Menu_affichage* affichage;
 
 protected:
     bool event(QEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
 
 private:
     void creer_carte(QWidget* zone);
@@ -61,7 +66,17 @@ private:
     void creer_panneau_param(QWidget* zone);
     void afficher_barre(QScrollBar* barre, const Barre& neuf, const Barre* avant);
 
+    // The layout follows the window's inner size and the map's size; the map
+    // point at (fx, fy) of the map window stays in its place.
+    void disposer_selon_fenetre(double fx, double fy);
+    void changer_taille(int choix, double fx, double fy);
+    void zoomer_polices(double zoom);
+    bool molette(QObject* objet, QWheelEvent* evenement);
+
     Jeu& jeu_;
+    Echelle_disposee echelle_;  // as last laid out
+    bool montree_ = false;
+    int cumul_zoom_ = 0;  // Ctrl+wheel turned, in eighths of a degree
     std::optional<Plateau> rendu_;  // the model as last rendered
     QPointer<QWidget> patience_;
 };

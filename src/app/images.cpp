@@ -3,14 +3,22 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 
 namespace {
 
-struct Image_chargee {
+// A picture at its own size and, when it exists, at twice its size; each
+// loaded when first drawn, its hit-test pixels made when first clicked.
+struct Variante {
     QPixmap pixmap;
-    QImage masque;  // the same pixels, made at the first hit test on a circle
+    QImage masque;
+    bool lue = false;
+};
+struct Image_chargee {
+    Variante simple;
+    Variante double_taille;
 };
 
 QString nom_indexe(const char* dossier, const char* nom, int index)
@@ -19,36 +27,47 @@ QString nom_indexe(const char* dossier, const char* nom, int index)
         .arg(index, 2, 10, QLatin1Char('0'));
 }
 
-// On a high-density screen the @2x variant is taken when it exists.
-QPixmap charger(const QString& chemin)
+QString chemin_double(const QString& chemin)
 {
-    const qreal densite = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    if (densite > 1.0) {
-        QString double_taille = chemin;
-        double_taille.insert(double_taille.size() - 4, QLatin1String("@2x"));
-        if (QFile::exists(double_taille)) {
-            QPixmap pixmap(double_taille);
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
-        }
-    }
-    return QPixmap(chemin);
+    QString double_taille = chemin;
+    double_taille.insert(double_taille.size() - 4, QLatin1String("@2x"));
+    return double_taille;
+}
+
+// The @2x picture, in device-independent size; null when there is none.
+QPixmap charger_double(const QString& chemin)
+{
+    const QString double_taille = chemin_double(chemin);
+    if (!QFile::exists(double_taille)) return {};
+    QPixmap pixmap(double_taille);
+    pixmap.setDevicePixelRatio(2.0);
+    return pixmap;
 }
 
 std::uint32_t cle(Image_ref ref) { return (static_cast<std::uint32_t>(ref.sorte) << 16) | static_cast<std::uint16_t>(ref.index); }
 
-Image_chargee& chargee(Image_ref ref)
+// Drawn more than one to one, a picture comes from its @2x variant when it has one.
+Variante& variante(Image_ref ref, qreal echelle)
 {
     static QHash<std::uint32_t, Image_chargee> cache;
-    auto it = cache.find(cle(ref));
-    if (it == cache.end()) {
-        Image_chargee nouvelle;
-        const QString chemin = chemin_image(ref);
-        if (!chemin.isEmpty()) nouvelle.pixmap = charger(chemin);
-        it = cache.insert(cle(ref), nouvelle);
+    Image_chargee& c = cache[cle(ref)];
+    if (echelle > 1.0) {
+        if (!c.double_taille.lue) {
+            c.double_taille.lue = true;
+            const QString chemin = chemin_image(ref);
+            if (!chemin.isEmpty()) c.double_taille.pixmap = charger_double(chemin);
+        }
+        if (!c.double_taille.pixmap.isNull()) return c.double_taille;
     }
-    return *it;
+    if (!c.simple.lue) {
+        c.simple.lue = true;
+        const QString chemin = chemin_image(ref);
+        if (!chemin.isEmpty()) c.simple.pixmap = QPixmap(chemin);
+    }
+    return c.simple;
 }
+
+qreal densite_ecran() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
 }  // namespace
 
@@ -75,19 +94,36 @@ QString chemin_image(Image_ref ref)
     return {};
 }
 
-const QPixmap& image(Image_ref ref) { return chargee(ref).pixmap; }
+const QPixmap& image(Image_ref ref) { return variante(ref, densite_ecran()).pixmap; }
 
-QPixmap image_patience() { return charger(QStringLiteral(":/patience.png")); }
+const QPixmap& image_pour(Image_ref ref, qreal echelle) { return variante(ref, echelle).pixmap; }
 
-bool opaque_en(Image_ref ref, QPoint point)
+QIcon icone(Image_ref ref)
 {
-    Image_chargee& c = chargee(ref);
-    if (c.pixmap.isNull()) return false;
-    if (c.masque.isNull()) c.masque = c.pixmap.toImage();
-    const qreal densite = c.masque.devicePixelRatio();
+    // The icon finds the @2x file beside it by itself.
+    const QString chemin = chemin_image(ref);
+    return chemin.isEmpty() || !QFile::exists(chemin) ? QIcon() : QIcon(chemin);
+}
+
+QPixmap image_patience()
+{
+    const QString chemin = QStringLiteral(":/patience.png");
+    if (densite_ecran() > 1.0) {
+        const QPixmap double_taille = charger_double(chemin);
+        if (!double_taille.isNull()) return double_taille;
+    }
+    return QPixmap(chemin);
+}
+
+bool opaque_en(Image_ref ref, QPointF point, qreal echelle)
+{
+    Variante& v = variante(ref, echelle);
+    if (v.pixmap.isNull() || point.x() < 0 || point.y() < 0) return false;
+    if (v.masque.isNull()) v.masque = v.pixmap.toImage();
+    const qreal densite = v.masque.devicePixelRatio();
     const QPoint pixel(static_cast<int>(point.x() * densite), static_cast<int>(point.y() * densite));
-    if (point.x() < 0 || point.y() < 0 || !c.masque.rect().contains(pixel)) return false;
-    return qAlpha(c.masque.pixel(pixel)) >= 128;
+    if (!v.masque.rect().contains(pixel)) return false;
+    return qAlpha(v.masque.pixel(pixel)) >= 128;
 }
 
 void lire_tailles_drapeaux(Plateau& plateau)

@@ -11,6 +11,7 @@
 #include "app/fenetre_aide.hpp"
 #include "app/modes_ecran.hpp"
 #include "dialogs/dialogues.hpp"
+#include "dialogs/fenetre_fixe.hpp"
 
 namespace {
 
@@ -42,11 +43,26 @@ void Port_qt::avant_fenetre_modale()
     if (afficher_) afficher_();
 }
 
+void Port_qt::differer_messages() { differes_.emplace(); }
+
+void Port_qt::montrer_messages_differes()
+{
+    if (!differes_) return;
+    const std::vector<Message_differe> messages = std::move(*differes_);
+    differes_.reset();
+    for (const Message_differe& m : messages) message(m.texte, m.titre, m.icone, Boutons::ok);
+}
+
 Reponse Port_qt::message(const std::string& texte, const std::string& titre, Icone icone, Boutons boutons)
 {
+    if (differes_ && boutons == Boutons::ok) {
+        differes_->push_back({texte, titre, icone});
+        return Reponse::ok;
+    }
     avant_fenetre_modale();
     QMessageBox boite(icone_qt(icone), QString::fromStdString(titre), QString::fromStdString(texte),
-                      boutons == Boutons::ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, fenetre_);
+                      boutons == Boutons::ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, fenetre_,
+                      fenetre_fixe);
     boite.setTextFormat(Qt::PlainText);
     if (boutons == Boutons::oui_non) boite.setDefaultButton(QMessageBox::Yes);
     const int bouton = boite.exec();
@@ -58,9 +74,10 @@ void Port_qt::jouer_son(const std::string& chemin) { sons_.jouer(chemin); }
 
 void Port_qt::ouvrir_aide(const std::string& fichier, int sujet)
 {
-    // A window of its own beside the game, which closing the game also closes.
+    // A window of its own beside the game, which closing the game also closes,
+    // in front of the modal window that asked, if any.
     if (!aide_) aide_ = new Fenetre_aide(fenetre_);
-    aide_->ouvrir(QString::fromStdString(fichier), sujet);
+    aide_->ouvrir(QString::fromStdString(fichier), sujet, QApplication::activeModalWidget());
 }
 
 void Port_qt::pointeur_occupe(bool occupe)

@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #include <random>
 
 #include "app/fenetre_aide.hpp"
@@ -21,6 +24,11 @@ public:
     // The main window parents every box and window; `afficher` renders the board
     // so that the player sees it as the rules left it before anything opens.
     void attacher(QWidget* fenetre_principale, std::function<void()> afficher);
+
+    // From now until the main window is on screen, messages that only inform
+    // wait for it, so that they open over it and belong to it.
+    void differer_messages();
+    void montrer_messages_differes();
 
     Reponse message(const std::string& texte, const std::string& titre, Icone icone, Boutons boutons) override;
     void jouer_son(const std::string& chemin) override;
@@ -48,7 +56,14 @@ public:
 private:
     void avant_fenetre_modale();
 
+    struct Message_differe {
+        std::string texte;
+        std::string titre;
+        Icone icone;
+    };
+
     QPointer<QWidget> fenetre_;
+    std::optional<std::vector<Message_differe>> differes_;
     std::function<void()> afficher_;
     QPointer<Fenetre_aide> aide_;
     Lecteur_sons sons_;

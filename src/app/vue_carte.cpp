@@ -1,57 +1,38 @@
 #include "app/vue_carte.hpp"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
+#include <cmath>
 #include <optional>
 
 #include "app/images.hpp"
 
 namespace {
 
-// Where a picture is drawn: at its control's place, at the picture's own size.
-QRect place(const Image& img)
-{
-    const QSize taille = image(img.Picture).deviceIndependentSize().toSize();
-    return {img.Left, img.Top, taille.width(), taille.height()};
-}
-
 bool meme_dessin(const Image& a, const Image& b)
 {
     return a.Visible == b.Visible && a.Left == b.Left && a.Top == b.Top && a.Picture == b.Picture;
 }
 
-void marquer(QRegion& sale, const Image& avant, const Image& apres)
-{
-    if (meme_dessin(avant, apres)) return;
-    if (avant.Visible) sale += place(avant);
-    if (apres.Visible) sale += place(apres);
-}
-
 // A scroll moves the map and every country shown on it by one same step.
-std::optional<QPoint> decalage_commun(const Image& carte_avant, const Image& carte_apres,
-                                      const std::array<const std::array<Image, NB_PAYS + 1>*, 3>& avant,
-                                      const std::array<const std::array<Image, NB_PAYS + 1>*, 3>& apres)
+bool decalage_commun(const Image& carte_avant, const Image& carte_apres,
+                     const std::array<const std::array<Image, NB_PAYS + 1>*, 3>& avant,
+                     const std::array<const std::array<Image, NB_PAYS + 1>*, 3>& apres)
 {
     const QPoint pas(carte_apres.Left - carte_avant.Left, carte_apres.Top - carte_avant.Top);
     const auto suit = [&pas](const Image& a, const Image& b) {
         return a.Visible == b.Visible && a.Picture == b.Picture &&
                (!a.Visible || (b.Left - a.Left == pas.x() && b.Top - a.Top == pas.y()));
     };
-    if (!suit(carte_avant, carte_apres)) return std::nullopt;
+    if (!suit(carte_avant, carte_apres)) return false;
     for (std::size_t k = 0; k < avant.size(); ++k)
         for (int i = 1; i <= NB_PAYS; ++i)
-            if (!suit((*avant[k])[i], (*apres[k])[i])) return std::nullopt;
-    return pas;
-}
-
-void dessiner(QPainter& peintre, const Image& img, const QRect& zone)
-{
-    if (!img.Visible) return;
-    const QRect ou = place(img);
-    if (ou.intersects(zone)) peintre.drawPixmap(ou.topLeft(), image(img.Picture));
+            if (!suit((*avant[k])[i], (*apres[k])[i])) return false;
+    return true;
 }
 
 }  // namespace
@@ -68,18 +49,45 @@ Vue_carte::Dessin Vue_carte::dessin_de(const Plateau& plateau)
     return {plateau.Image_principale, plateau.pays, plateau.inv, plateau.rond};
 }
 
+void Vue_carte::regler_zoom(double zoom)
+{
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
+}
+
+qreal Vue_carte::echelle() const { return zoom_ * devicePixelRatioF(); }
+
+QPoint Vue_carte::origine(const Image& carte) const
+{
+    return {static_cast<int>(std::lround(carte.Left * zoom_)), static_cast<int>(std::lround(carte.Top * zoom_))};
+}
+
+QRectF Vue_carte::place(const Image& img, const Image& carte) const
+{
+    const QSizeF taille = image_pour(img.Picture, echelle()).deviceIndependentSize();
+    return {QPointF(origine(carte)) + QPointF(img.Left - carte.Left, img.Top - carte.Top) * zoom_, taille * zoom_};
+}
+
+void Vue_carte::marquer(QRegion& sale, const Image& avant, const Image& apres) const
+{
+    if (meme_dessin(avant, apres)) return;
+    if (avant.Visible) sale += place(avant, dessine_.Image_principale).toAlignedRect();
+    if (apres.Visible) sale += place(apres, plateau_.Image_principale).toAlignedRect();
+}
+
 void Vue_carte::actualiser()
 {
     const Dessin neuf = dessin_de(plateau_);
     if (!meme_dessin(neuf.Image_principale, dessine_.Image_principale)) {
         // Moving the pixels already drawn leaves only the uncovered strip to paint.
-        const auto pas = decalage_commun(dessine_.Image_principale, neuf.Image_principale,
-                                         {&dessine_.pays, &dessine_.inv, &dessine_.rond},
-                                         {&neuf.pays, &neuf.inv, &neuf.rond});
-        if (pas)
-            scroll(pas->x(), pas->y());
-        else
+        if (decalage_commun(dessine_.Image_principale, neuf.Image_principale, {&dessine_.pays, &dessine_.inv, &dessine_.rond},
+                            {&neuf.pays, &neuf.inv, &neuf.rond})) {
+            const QPoint pas = origine(neuf.Image_principale) - origine(dessine_.Image_principale);
+            scroll(pas.x(), pas.y());
+        } else {
             update();
+        }
     } else {
         QRegion sale;
         for (int i = 1; i <= NB_PAYS; ++i) {
@@ -92,11 +100,21 @@ void Vue_carte::actualiser()
     dessine_ = neuf;
 }
 
+void Vue_carte::dessiner(QPainter& peintre, const Image& img, const QRect& zone) const
+{
+    if (!img.Visible) return;
+    const QRectF ou = place(img, plateau_.Image_principale);
+    if (!ou.intersects(zone)) return;
+    const QPixmap& source = image_pour(img.Picture, echelle());
+    peintre.drawPixmap(ou, source, QRectF(source.rect()));
+}
+
 void Vue_carte::paintEvent(QPaintEvent* evenement)
 {
     QPainter peintre(this);
     const QRect zone = evenement->rect();
     peintre.fillRect(zone, palette().window());
+    if (zoom_ != 1.0) peintre.setRenderHint(QPainter::SmoothPixmapTransform);
     dessiner(peintre, plateau_.Image_principale, zone);
     for (int i = 1; i <= NB_PAYS; ++i) {
         dessiner(peintre, plateau_.pays[i], zone);
@@ -107,15 +125,48 @@ void Vue_carte::paintEvent(QPaintEvent* evenement)
 
 std::int16_t Vue_carte::rond_sous(QPoint point) const
 {
+    // The pixel's centre back in map pixels, then into the very picture that is drawn.
+    const Image& carte = plateau_.Image_principale;
+    const QPointF centre = QPointF(point - origine(carte)) + QPointF(0.5, 0.5);
+    const QPointF sur_carte = centre / zoom_ + QPointF(carte.Left, carte.Top);
     for (std::int16_t i = NB_PAYS; i >= 1; --i) {
         const Image& rond = plateau_.rond[i];
-        if (rond.Visible && opaque_en(rond.Picture, point - QPoint(rond.Left, rond.Top))) return i;
+        if (rond.Visible && opaque_en(rond.Picture, sur_carte - QPointF(rond.Left, rond.Top), echelle())) return i;
     }
     return 0;
 }
 
 void Vue_carte::mousePressEvent(QMouseEvent* evenement)
 {
+    if (geste_.bouton != Qt::NoButton) return;
     if (evenement->button() != Qt::LeftButton && evenement->button() != Qt::RightButton) return;
-    if (const std::int16_t i = rond_sous(evenement->position().toPoint())) emit clic_rond(i);
+    geste_ = {evenement->button(), evenement->position().toPoint(), {}, false};
+}
+
+void Vue_carte::mouseMoveEvent(QMouseEvent* evenement)
+{
+    if (geste_.bouton != Qt::LeftButton) return;
+    const QPoint ecart = evenement->position().toPoint() - geste_.depart;
+    if (!geste_.glisse) {
+        if (ecart.manhattanLength() < QApplication::startDragDistance()) return;
+        geste_.glisse = true;
+        setCursor(Qt::ClosedHandCursor);
+    }
+    // The map follows the pointer.
+    const QPoint total(static_cast<int>(std::lround(-ecart.x() / zoom_)), static_cast<int>(std::lround(-ecart.y() / zoom_)));
+    const QPoint pas = total - geste_.deplace;
+    geste_.deplace = total;
+    if (!pas.isNull()) emit glisser(pas.x(), pas.y());
+}
+
+void Vue_carte::mouseReleaseEvent(QMouseEvent* evenement)
+{
+    if (evenement->button() != geste_.bouton) return;
+    const Geste geste = geste_;
+    geste_ = {};
+    if (geste.glisse) {
+        unsetCursor();
+        return;
+    }
+    if (const std::int16_t i = rond_sous(geste.depart)) emit clic_rond(i);
 }

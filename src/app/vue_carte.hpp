@@ -1,6 +1,6 @@
 #pragma once
 // The map window: the map, every country's overlays and circles, painted from
-// the board model in their fixed stacking order.
+// the board model in their fixed stacking order, at the map's zoom.
 #include <QWidget>
 
 #include <array>
@@ -13,6 +13,10 @@ class Vue_carte : public QWidget {
 public:
     Vue_carte(const Plateau& plateau, QWidget* parent);
 
+    // Map pixels to the window's pixels; the whole map is painted again.
+    void regler_zoom(double zoom);
+    double zoom() const { return zoom_; }
+
     // Repaints what changed in the model since the last call.
     void actualiser();
 
@@ -20,11 +24,17 @@ public:
     std::int16_t rond_sous(QPoint point) const;
 
 signals:
+    // A press and release of the left or right button that did not move.
     void clic_rond(std::int16_t i);
+    // The map dragged with the left button, in map pixels: positive values
+    // bring its right or bottom part into view.
+    void glisser(int dx, int dy);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
 
 private:
     struct Dessin {
@@ -35,6 +45,24 @@ private:
     };
     static Dessin dessin_de(const Plateau& plateau);
 
+    // Where the map's corner is drawn for a scroll: whole pixels, so that a
+    // scroll moves whole pixels and every picture keeps its place on the map.
+    QPoint origine(const Image& carte) const;
+    // Where a picture is drawn, in the window's pixels.
+    QRectF place(const Image& img, const Image& carte) const;
+    qreal echelle() const;
+    void marquer(QRegion& sale, const Image& avant, const Image& apres) const;
+    void dessiner(QPainter& peintre, const Image& img, const QRect& zone) const;
+
+    struct Geste {
+        Qt::MouseButton bouton = Qt::NoButton;
+        QPoint depart;
+        QPoint deplace;  // map pixels already moved by this drag
+        bool glisse = false;
+    };
+
     const Plateau& plateau_;
     Dessin dessine_;
+    double zoom_ = 1.0;
+    Geste geste_;
 };

@@ -8,17 +8,19 @@
 #include <QRadioButton>
 
 #include "dialogs/dialogues.hpp"
+#include "dialogs/fenetre_fixe.hpp"
 #include "engine/nouvelle_partie.hpp"
 
 namespace {
 
 class Dialogue_nouvelle_partie : public QDialog {
 public:
-    Dialogue_nouvelle_partie(QWidget* parent, Modele_nouvelle_partie& modele) : QDialog(parent), modele_(modele)
+    Dialogue_nouvelle_partie(QWidget* parent, Modele_nouvelle_partie& modele)
+        : QDialog(parent, fenetre_fixe), modele_(modele)
     {
         setObjectName("nouvelle_partie");
         setWindowTitle(QStringLiteral("Nouvelle partie"));
-        setProperty("sujet_aide", modele.sujet_aide);
+        setProperty("sujet_aide", numero(modele.sujet_aide));
         setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
         setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
 

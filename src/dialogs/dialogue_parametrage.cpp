@@ -10,7 +10,7 @@ using enum Controle_fichiers;
 const Dessin_fenetre_fichiers dessin{
     "Parametrage",
     "Paramétrage de la partie",
-    65,
+    Sujet_aide::parametrage,
     {{
         {15, 2535, 1935, 315},    // Lecteur
         {0, 450, 1935, 1890},     // Repertoire

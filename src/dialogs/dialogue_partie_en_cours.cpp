@@ -10,7 +10,7 @@ using enum Controle_fichiers;
 const Dessin_fenetre_fichiers dessin{
     "Partie_en_cours",
     "Sauvegarde de parties en cours",
-    10,
+    Sujet_aide::general,
     {{
         {345, 2670, 1935, 315},   // Lecteur
         {330, 585, 1935, 1890},   // Repertoire

@@ -7,6 +7,7 @@
 
 #include "app/polices.hpp"
 #include "dialogs/dialogues.hpp"
+#include "dialogs/fenetre_fixe.hpp"
 #include "engine/meilleurs_scores.hpp"
 
 namespace {
@@ -38,11 +39,11 @@ void faire_tenir(QLabel* l)
 
 class Affichage_scores : public QDialog {
 public:
-    Affichage_scores(QWidget* parent, Modele_scores& modele) : QDialog(parent)
+    Affichage_scores(QWidget* parent, Modele_scores& modele) : QDialog(parent, fenetre_fixe)
     {
         setObjectName("Affichage_scores");
         setWindowTitle(QStringLiteral("Meilleurs scores"));
-        setProperty("sujet_aide", modele.sujet_aide);
+        setProperty("sujet_aide", numero(modele.sujet_aide));
         setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
         setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
         QPalette fond = palette();

@@ -49,7 +49,7 @@ void executer_fiche(QWidget* parent, Modele_fiche& modele)
     QDialog fenetre(parent, Qt::Dialog | Qt::FramelessWindowHint);
     fenetre.setObjectName(QStringLiteral("Pompe"));
     fenetre.setWindowTitle(QStringLiteral("Fiche de renseignements"));
-    fenetre.setProperty("sujet_aide", modele.sujet_aide);
+    fenetre.setProperty("sujet_aide", numero(modele.sujet_aide));
     QPalette couleurs = fenetre.palette();
     couleurs.setColor(QPalette::Window, fond_fiche);
     couleurs.setColor(QPalette::WindowText, Qt::white);

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "dialogs/fenetre_fixe.hpp"
 #include "engine/plateau.hpp"
 
 class Selecteur_fichiers;
@@ -31,7 +32,7 @@ enum class Controle_fichiers : std::size_t { Lecteur, Repertoire, Fichier, Nom_f
 struct Dessin_fenetre_fichiers {
     const char* nom_objet;
     const char* titre;
-    int sujet_aide;
+    Sujet_aide sujet_aide;
     std::array<Place_twips, 7> places;
     std::array<Controle_fichiers, 6> ordre_tab;  // the heading takes no focus
 };
@@ -56,8 +57,7 @@ template <class Modele>
 class Fenetre_fichiers : public QDialog {
 public:
     Fenetre_fichiers(QWidget* parent, Modele& modele, const Dessin_fenetre_fichiers& dessin)
-        : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
+        : QDialog(parent, fenetre_fixe),
           modele_(modele), listes_(this, modele.selecteur)
     {
         setObjectName(dessin.nom_objet);
@@ -85,9 +85,9 @@ public:
         for (std::size_t k = 0; k < controles.size(); ++k) {
             controles[k]->setObjectName(noms[k]);
             controles[k]->setGeometry(dessin.places[k].pixels());
-            controles[k]->setProperty("sujet_aide", dessin.sujet_aide);
+            controles[k]->setProperty("sujet_aide", numero(dessin.sujet_aide));
         }
-        setProperty("sujet_aide", dessin.sujet_aide);
+        setProperty("sujet_aide", numero(dessin.sujet_aide));
         const auto controle = [&](Controle_fichiers c) { return controles[static_cast<std::size_t>(c)]; };
         for (std::size_t k = 1; k < dessin.ordre_tab.size(); ++k)
             setTabOrder(controle(dessin.ordre_tab[k - 1]), controle(dessin.ordre_tab[k]));

@@ -6,8 +6,6 @@
 
 namespace {
 
-bool est_etape(std::int16_t mode) { return mode >= 1 && mode <= 3; }
-
 void montrer_compteurs(Plateau& p, bool visible)
 {
     p.Boite_score.Visible = visible;
@@ -44,12 +42,12 @@ void preparer_etape(Jeu& jeu)
     regler_barre_h(jeu, 0);
     regler_barre_v(jeu, 0);
 
-    if (jeu.mode_jeu == 0) {
+    if (jeu.mode_jeu == Mode_jeu::aucun) {
         cacher_panneau_param(jeu);
         p.Texte_a_chercher.Visible = false;
         p.que_faire.Visible = false;
         montrer_compteurs(p, false);
-    } else if (jeu.mode_jeu == 4 || jeu.mode_jeu == 5) {
+    } else if (est_parametrage(jeu.mode_jeu)) {
         remplir_panneau_param(jeu);
         montrer_compteurs(p, false);
     } else {
@@ -62,7 +60,7 @@ void preparer_etape(Jeu& jeu)
     jeu.nb_pays_jeu = 0;
 
     switch (jeu.mode_jeu) {
-    case 1:
+    case Mode_jeu::pays:
         p.Texte_a_chercher.Visible = true;
         if (jeu.niveau == 1) {
             placer_cadre_image(p);
@@ -75,19 +73,19 @@ void preparer_etape(Jeu& jeu)
             montrer_image_question(p, false);
         }
         break;
-    case 2:
+    case Mode_jeu::capitales:
         texte_sous_titre(p, 12);
         p.Texte_a_chercher.Visible = true;
         montrer_image_question(p, false);
         break;
-    case 3:
+    case Mode_jeu::drapeaux:
         placer_cadre_image(p);
         p.Image_recherchee.Picture = {Sorte_image::drapeau, 1};  // until the first question
         montrer_image_question(p, true);
         p.Texte_a_chercher.Visible = false;
         break;
-    case 4:
-    case 5:
+    case Mode_jeu::edition_parametrage:
+    case Mode_jeu::affichage_parametrage:
         montrer_image_question(p, false);
         p.Texte_a_chercher.Visible = false;
         break;
@@ -129,11 +127,11 @@ void dessiner_rond(Jeu& jeu, std::int16_t i)
     const auto jaune_ou_rouge = [&] { prendre(d.etat == 0 ? Sorte_image::Rondjaune : Sorte_image::Rondrouge); };
 
     switch (jeu.mode_jeu) {
-    case 1:
-    case 2:
-    case 3:
+    case Mode_jeu::pays:
+    case Mode_jeu::capitales:
+    case Mode_jeu::drapeaux:
         if (jeu.niveau == 1) {
-            if (jeu.mode_jeu != 1)
+            if (jeu.mode_jeu != Mode_jeu::pays)
                 prendre(Sorte_image::Rond_inv);
             else
                 prendre(jeu.apprentissage && d.etat != 0 ? Sorte_image::Interrogation : Sorte_image::Rondjaune);
@@ -143,11 +141,11 @@ void dessiner_rond(Jeu& jeu, std::int16_t i)
             prendre(Sorte_image::Rondjaune);
         }
         break;
-    case 4:
-    case 5:
+    case Mode_jeu::edition_parametrage:
+    case Mode_jeu::affichage_parametrage:
         jaune_ou_rouge();
         break;
-    case 6:
+    case Mode_jeu::revision:
         prendre(Sorte_image::Interrogation);
         break;
     default:
@@ -162,18 +160,18 @@ void afficher_un_pays(Jeu& jeu, std::int16_t i)
     Image& pays = p.pays[i];
     Image& inv = p.inv[i];
     Image& rond = p.rond[i];
-    const int mode = jeu.mode_jeu;
+    const Mode_jeu mode = jeu.mode_jeu;
 
-    if (mode == 0) {
+    if (mode == Mode_jeu::aucun) {
         pays.Visible = inv.Visible = rond.Visible = false;
     } else if (est_etape(mode) && jeu.niveau == 1) {
-        pays.Visible = mode != 1 && d.etat == 0;
+        pays.Visible = mode != Mode_jeu::pays && d.etat == 0;
         inv.Visible = d.etat == -1;
         rond.Visible = jeu.apprentissage && d.exclu != -1 ? true : d.etat == 0;
     } else if (est_etape(mode) && (jeu.niveau == 2 || jeu.niveau == 3)) {
         pays.Visible = inv.Visible = false;
         rond.Visible = d.exclu != -1;
-    } else if (mode >= 4 && mode <= 6) {
+    } else if (montre_tous_les_pays(mode)) {
         pays.Visible = true;
         inv.Visible = false;
         rond.Visible = true;
@@ -197,23 +195,23 @@ void montrer_panneau(Jeu& jeu)
 {
     Plateau& p = jeu.plateau;
     switch (jeu.mode_jeu) {
-    case 1:
+    case Mode_jeu::pays:
         p.Texte_a_chercher.Visible = true;
         if (jeu.niveau == 1)
             montrer_image_question(p, true);
         else if (jeu.niveau == 2 || jeu.niveau == 3)
             montrer_image_question(p, false);
         break;
-    case 2:
+    case Mode_jeu::capitales:
         p.Texte_a_chercher.Visible = true;
         montrer_image_question(p, false);
         break;
-    case 3:
+    case Mode_jeu::drapeaux:
         p.Texte_a_chercher.Visible = false;
         montrer_image_question(p, true);
         break;
-    case 4:
-    case 5:
+    case Mode_jeu::edition_parametrage:
+    case Mode_jeu::affichage_parametrage:
         p.Texte_a_chercher.Visible = false;
         montrer_image_question(p, false);
         break;

@@ -167,11 +167,14 @@ Plateau plateau_concu()
     return p;
 }
 
+int largeur_disposition(const Jeu& jeu) { return jeu.largeur_disposee > 0 ? jeu.largeur_disposee : jeu.largeur_ecran; }
+int hauteur_disposition(const Jeu& jeu) { return jeu.hauteur_disposee > 0 ? jeu.hauteur_disposee : jeu.hauteur_ecran; }
+
 void dimensionner_carte(Jeu& jeu)
 {
     Plateau& p = jeu.plateau;
-    const int W = jeu.largeur_ecran;
-    const int H = jeu.hauteur_ecran;
+    const int W = largeur_disposition(jeu);
+    const int H = hauteur_disposition(jeu);
 
     p.carte.Width = jeu.carte_pleine_largeur ? W - 100 : W - p.Boite_score.Width - 100;
     p.carte.Height = static_cast<int>(std::floor(H * 0.8));
@@ -199,9 +202,17 @@ void dimensionner_carte(Jeu& jeu)
 void disposer_ecran(Jeu& jeu)
 {
     Plateau& p = jeu.plateau;
-    const int W = jeu.largeur_ecran;
-
     dimensionner_carte(jeu);
+    disposer_panneau_droite(jeu);
+    if (p.barre_h.Value != 0) regler_barre_h(jeu, 0);
+    if (p.barre_v.Value != 0) regler_barre_v(jeu, 0);
+    placer_pays(jeu);
+}
+
+void disposer_panneau_droite(Jeu& jeu)
+{
+    Plateau& p = jeu.plateau;
+    const int W = largeur_disposition(jeu);
     const int T0 = p.carte.Top;
 
     p.que_faire.Top = T0;
@@ -219,10 +230,6 @@ void disposer_ecran(Jeu& jeu)
     p.Boite_score.Top = p.boite_restants.Top + ecart_cadres;
 
     placer_panneau_param(p, p.que_faire.Left, T0);
-
-    if (p.barre_h.Value != 0) regler_barre_h(jeu, 0);
-    if (p.barre_v.Value != 0) regler_barre_v(jeu, 0);
-    placer_pays(jeu);
 }
 
 void placer_pays(Jeu& jeu)

@@ -1,5 +1,6 @@
 #pragma once
-// Layout of the main window, computed from the screen size.
+// Layout of the main window, computed from the screen size, or from the size
+// the window is laid out for when it has one.
 struct Jeu;
 struct Plateau;
 
@@ -8,4 +9,11 @@ Plateau plateau_concu();
 
 void dimensionner_carte(Jeu& jeu);
 void disposer_ecran(Jeu& jeu);
+// The question panel, the counters and the settings panel, right of the map
+// window once it is sized.
+void disposer_panneau_droite(Jeu& jeu);
 void placer_pays(Jeu& jeu);
+
+// The size laid out: the window's when set, otherwise the screen's.
+int largeur_disposition(const Jeu& jeu);
+int hauteur_disposition(const Jeu& jeu);

@@ -68,7 +68,7 @@ bool entrainer(Jeu& jeu, const std::vector<std::int16_t>& pays, std::int16_t sor
     jeu.ordre_etapes = ordre;
     enregistrer_param_temporaire(jeu, modifie);
 
-    jeu.mode_jeu = 0;
+    jeu.mode_jeu = Mode_jeu::aucun;
     preparer_etape(jeu);
     cacher_pays(jeu);
     cacher_panneau(jeu);

@@ -60,7 +60,7 @@ Modele_progres::Modele_progres(Jeu& j) : jeu(j)
     }
     if (joueur < 0 && !joueurs.empty()) joueur = 0;
     // The stage being played, if any, is the one first shown.
-    if (jeu.mode_jeu >= 1 && jeu.mode_jeu <= 3) sorte = jeu.mode_jeu;
+    if (est_etape(jeu.mode_jeu)) sorte = valeur(jeu.mode_jeu);
     calculer();
 }
 

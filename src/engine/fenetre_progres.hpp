@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/etats.hpp"
 #include "engine/entrainement.hpp"
 #include "engine/plateau.hpp"
 
@@ -15,7 +16,6 @@ struct Jeu;
 
 constexpr int LARGEUR_PROGRES = 920;
 constexpr int HAUTEUR_PROGRES = 600;
-constexpr int SUJET_AIDE_PROGRES = 140;
 constexpr std::size_t NB_PLUS_FAIBLES = 10;
 
 struct Ligne_faible {
@@ -29,7 +29,7 @@ struct Modele_progres {
 
     Jeu& jeu;
     Controle fenetre;  // the inner area, centred on the screen
-    int sujet_aide = SUJET_AIDE_PROGRES;
+    int sujet_aide = numero(Sujet_aide::progres_joueurs);
 
     std::vector<std::string> joueurs;  // as last typed
     int joueur = -1;                   // index in `joueurs`; -1 when there is none

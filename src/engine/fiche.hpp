@@ -1,5 +1,6 @@
 #pragma once
 // The information sheet of country `pays_fiche`, opened beside it on the map.
+#include "data/etats.hpp"
 #include "engine/plateau.hpp"
 
 struct Jeu;
@@ -7,7 +8,6 @@ struct Jeu;
 // Inner size of the borderless sheet (5730 x 7395 twips).
 constexpr int LARGEUR_FICHE = 382;
 constexpr int HAUTEUR_FICHE = 493;
-constexpr int SUJET_AIDE_FICHE = 160;
 
 // Everything the sheet shows, with its geometry: `fenetre` in screen
 // coordinates, the controls inside it.
@@ -18,7 +18,7 @@ struct Modele_fiche {
     Libelle LBL_Capitale;  // "Capitale : " and the capital
     Boite_texte TXT_Infos; // the information text, read-only
     Libelle BTN_OK;
-    int sujet_aide = SUJET_AIDE_FICHE;
+    Sujet_aide sujet_aide = Sujet_aide::fiche;
 };
 
 // Left edge of the sheet: 10 pixels right of the country's highlight picture

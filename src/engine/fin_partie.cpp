@@ -11,7 +11,7 @@ namespace {
 const std::string titre_tour_gratuit = "Bon pour un tour gratuit";
 
 // A game played into and not over; settings display is never a game.
-bool partie_entamee(const Jeu& jeu) { return !jeu.partie_vierge && !jeu.partie_terminee && jeu.mode_jeu != 5; }
+bool partie_entamee(const Jeu& jeu) { return !jeu.partie_vierge && !jeu.partie_terminee && jeu.mode_jeu != Mode_jeu::affichage_parametrage; }
 
 // Rank of a new score: after every score at least as high.
 int rang_du_score(const Jeu& jeu, int niveau, std::int32_t score)

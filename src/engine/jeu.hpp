@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/etats.hpp"
 #include "data/pays.hpp"
 #include "engine/disposition.hpp"
 #include "engine/plateau.hpp"
@@ -36,9 +37,13 @@ struct Jeu {
     std::int32_t bits_par_pixel = 0;
     std::int16_t nb_modes = 0;
     std::vector<Mode_ecran> modes_ecran;
+    // The size the main window is laid out for, when it is not the screen's:
+    // the window's inner size at the map's zoom. 0: the screen's.
+    std::int32_t largeur_disposee = 0;
+    std::int32_t hauteur_disposee = 0;
 
     // Game.
-    std::int16_t mode_jeu = 0;
+    Mode_jeu mode_jeu = Mode_jeu::aucun;
     std::int16_t niveau = 0;
     bool apprentissage = false;
     std::array<std::int16_t, 4> ordre_etapes{0, 1, 2, 3};  // 1..3
@@ -64,7 +69,7 @@ struct Jeu {
     std::string fichier_param = "OSTRAL.SCE";
     std::array<std::array<Entree_score, NB_RANGS + 1>, NB_NIVEAUX + 1> meilleurs_scores{};  // [1..3][1..10]
     std::array<std::int16_t, NB_NIVEAUX + 1> nb_scores{};                                   // 1..3
-    std::int16_t mode_dialogue = 0;
+    Mode_dialogue mode_dialogue = Mode_dialogue::aucun;
 
     // Settings panel.
     bool param_pret = false;

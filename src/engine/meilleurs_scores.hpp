@@ -1,5 +1,6 @@
 #pragma once
 // The best-scores window of one level and its model.
+#include "data/etats.hpp"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,7 +11,6 @@ struct Jeu;
 
 constexpr int LARGEUR_SCORES = 593;  // inner area, pixels
 constexpr int HAUTEUR_SCORES = 454;
-constexpr int SUJET_AIDE_SCORES = 90;
 
 // What the window "Meilleurs scores" shows; filled once, when it opens.
 struct Modele_scores {
@@ -19,7 +19,7 @@ struct Modele_scores {
     std::array<std::string, 11> nomjoueur{};    // ranks 1..10
     std::array<std::string, 11> valeurscore{};  // ranks 1..10
     bool ferme = false;
-    int sujet_aide = SUJET_AIDE_SCORES;
+    Sujet_aide sujet_aide = Sujet_aide::scores;
 
     void ok() { ferme = true; }  // "OK" closes the window
 };

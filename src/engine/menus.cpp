@@ -8,7 +8,7 @@
 void revision(Jeu& jeu)
 {
     if (!confirmer_abandon(jeu)) return;
-    jeu.mode_jeu = 6;
+    jeu.mode_jeu = Mode_jeu::revision;
     jeu.niveau = 1;
     preparer_etape(jeu);
     cacher_panneau(jeu);
@@ -19,13 +19,13 @@ void revision(Jeu& jeu)
 
 void aide(Jeu& jeu)
 {
-    jeu.plateau.aide_contexte = 10;
-    jeu.port.ouvrir_aide(jeu.fichier_aide, jeu.plateau.aide_contexte);
+    jeu.plateau.aide_contexte = Sujet_aide::general;
+    jeu.port.ouvrir_aide(jeu.fichier_aide, numero(jeu.plateau.aide_contexte));
 }
 
 void aide_F1(Jeu& jeu, int sujet_element)
 {
-    jeu.port.ouvrir_aide(jeu.fichier_aide, sujet_element != 0 ? sujet_element : jeu.plateau.aide_contexte);
+    jeu.port.ouvrir_aide(jeu.fichier_aide, sujet_element != numero(Sujet_aide::aucun) ? sujet_element : numero(jeu.plateau.aide_contexte));
 }
 
 void a_propos(Jeu& jeu)

@@ -42,20 +42,20 @@ void Modele_nouvelle_partie::ok()
         jeu_.niveau = 1;
         jeu_.apprentissage = true;
     }
-    jeu_.mode_jeu = jeu_.ordre_etapes[1];
+    jeu_.mode_jeu = mode_etape(jeu_.ordre_etapes[1]);
     ferme = true;
 }
 
 void Modele_nouvelle_partie::annuler()
 {
-    jeu_.mode_jeu = 0;
+    jeu_.mode_jeu = Mode_jeu::aucun;
     ferme = true;
 }
 
 void nouvelle_partie_commande(Jeu& jeu)
 {
     if (!confirmer_abandon(jeu)) return;
-    jeu.plateau.aide_contexte = 10;
+    jeu.plateau.aide_contexte = Sujet_aide::general;
 
     Modele_nouvelle_partie dialogue(jeu);
     jeu.port.nouvelle_partie(dialogue);
@@ -65,7 +65,7 @@ void nouvelle_partie_commande(Jeu& jeu)
     preparer_etape(jeu);
     jeu.carte_pleine_largeur = false;
     dimensionner_carte(jeu);
-    if (jeu.mode_jeu != 0) {
+    if (jeu.mode_jeu != Mode_jeu::aucun) {
         progres_debut_partie(jeu);
         afficher_pays(jeu);
         jeu.score = 999999;

@@ -1,5 +1,6 @@
 #pragma once
 // The command "Nouvelle Partie" and its dialog's model.
+#include "data/etats.hpp"
 #include <cstddef>
 #include <string>
 
@@ -10,7 +11,6 @@ struct Jeu;
 constexpr int LARGEUR_NOUVELLE_PARTIE = 300;  // client area, pixels
 constexpr int HAUTEUR_NOUVELLE_PARTIE = 200;
 constexpr std::size_t LONGUEUR_NOM_JOUEUR = 20;  // characters
-constexpr int SUJET_AIDE_NOUVELLE_PARTIE = 20;
 
 // The dialog "Nouvelle partie": the player's name and the level.
 struct Modele_nouvelle_partie {
@@ -25,7 +25,7 @@ struct Modele_nouvelle_partie {
     bool niveau_difficile = false;
     bool Niveau_apprentissage = false;
     bool ferme = false;
-    int sujet_aide = SUJET_AIDE_NOUVELLE_PARTIE;
+    Sujet_aide sujet_aide = Sujet_aide::nouvelle_partie;
 
     // "OK": refuses an empty name, otherwise sets up the player and the level.
     void ok();

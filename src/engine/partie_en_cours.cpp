@@ -19,9 +19,7 @@ namespace {
 const std::string extension_partie = ".CAE";
 constexpr int touche_entree = 13;
 
-bool etape_en_cours(const Jeu& jeu) { return jeu.mode_jeu >= 1 && jeu.mode_jeu <= 3; }
-
-void ouvrir_fenetre(Jeu& jeu, std::int16_t mode)
+void ouvrir_fenetre(Jeu& jeu, Mode_dialogue mode)
 {
     jeu.mode_dialogue = mode;
     Modele_partie_en_cours fenetre(jeu);
@@ -34,20 +32,20 @@ void commande_enregistrer(Jeu& jeu)
 {
     // Outside a stage there is no game to put away: the penalty would end a
     // game that does not exist and file a score for it.
-    if (!etape_en_cours(jeu)) {
+    if (!est_etape(jeu.mode_jeu)) {
         jeu.port.message("Aucune partie n'est en cours : il n'y a rien à enregistrer.",
                          "Enregistrer la partie en cours", Icone::information);
         return;
     }
     if (penalite_gruge(jeu) > 0)
-        ouvrir_fenetre(jeu, 1);
+        ouvrir_fenetre(jeu, Mode_dialogue::sauvegarde);
     else
         mauvaise_reponse(jeu);
 }
 
 void commande_lire(Jeu& jeu)
 {
-    if (confirmer_abandon(jeu)) ouvrir_fenetre(jeu, 2);
+    if (confirmer_abandon(jeu)) ouvrir_fenetre(jeu, Mode_dialogue::chargement);
 }
 
 Modele_partie_en_cours::Modele_partie_en_cours(Jeu& j) : jeu(j), selecteur(j.port, extension_partie)
@@ -67,7 +65,7 @@ Modele_partie_en_cours::Modele_partie_en_cours(Jeu& j) : jeu(j), selecteur(j.por
     }
 }
 
-bool Modele_partie_en_cours::sauvegarde() const { return jeu.mode_dialogue == 1; }
+bool Modele_partie_en_cours::sauvegarde() const { return jeu.mode_dialogue == Mode_dialogue::sauvegarde; }
 
 void Modele_partie_en_cours::Bouton_OK_Click()
 {
@@ -98,7 +96,7 @@ void Modele_partie_en_cours::enregistrer()
     if (!sauver_partie(jeu, *chemin)) return;
     progres_fin_partie(jeu, true);
     fermee = true;
-    jeu.mode_jeu = 0;
+    jeu.mode_jeu = Mode_jeu::aucun;
     cacher_pays(jeu);
     cacher_panneau(jeu);
     jeu.partie_vierge = true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/etats.hpp"
 #include "data/pays.hpp"
 
 struct Controle {
@@ -44,6 +45,10 @@ struct Image_ref {
 
 struct Image : Controle {
     Image_ref Picture;
+};
+
+struct Bouton_image : Image {
+    std::string ToolTipText;
 };
 
 struct Libelle : Controle {
@@ -95,12 +100,12 @@ struct Plateau {
     std::array<Boite_texte, 4> Reste{};  // 1..3
     Controle Boite_score;
     std::array<Boite_texte, 7> Digit{};  // 0..6
-    Image Bouton_gruge;
+    Bouton_image Bouton_gruge;
 
     std::array<Libelle, 12> LBL_Param{};       // 1..11
     std::array<Case_a_cocher, 12> Bouton{};    // 1..11
     std::array<Libelle, 3> BTN{};              // 1..2
 
     Menus menus;
-    int aide_contexte = 10;  // help topic of the main window
+    Sujet_aide aide_contexte = Sujet_aide::general;  // help topic of the main window
 };

@@ -13,7 +13,6 @@ namespace {
 const std::string titre_progres = "Progrès des joueurs";
 constexpr std::uint64_t NANOSECONDES_PAR_JOUR = 86'400'000'000'000ULL;
 
-bool etape_de_jeu(const Jeu& jeu) { return jeu.mode_jeu >= 1 && jeu.mode_jeu <= 3; }
 
 void refuser(Jeu& jeu, const std::string& raison)
 {
@@ -54,10 +53,10 @@ void regler_etape(Suivi_progres& s, bool sauvee)
 Suivi_progres* suivre(Jeu& jeu)
 {
     Suivi_progres& s = jeu.progres;
-    if (s.joueur < 0 || !etape_de_jeu(jeu)) return nullptr;
-    if (s.sorte != jeu.mode_jeu) {
+    if (s.joueur < 0 || !est_etape(jeu.mode_jeu)) return nullptr;
+    if (s.sorte != valeur(jeu.mode_jeu)) {
         regler_etape(s, false);
-        s.sorte = jeu.mode_jeu;
+        s.sorte = valeur(jeu.mode_jeu);
         s.etat.fill(0);
         s.manque.fill(false);
     }

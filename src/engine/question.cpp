@@ -66,14 +66,14 @@ void tirer_question(Jeu& jeu)
 
     const Donnees_pays& d = jeu.table_pays[choisi];
     switch (jeu.mode_jeu) {
-    case 1:
+    case Mode_jeu::pays:
         jeu.plateau.Texte_a_chercher.Caption = d.nom_officiel;
         if (jeu.niveau == 1) montrer_forme(jeu, choisi);
         break;
-    case 2:
+    case Mode_jeu::capitales:
         jeu.plateau.Texte_a_chercher.Caption = d.capitale;
         break;
-    case 3:
+    case Mode_jeu::drapeaux:
         montrer_drapeau(jeu, choisi);
         break;
     default:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/affichage.hpp"
+#include "engine/bulle_gruge.hpp"
 #include "engine/fiche.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
@@ -22,7 +23,7 @@ const std::string titre_tour_gratuit = "Bon pour un tour gratuit";
 void prendre_image(Image& image, Sorte_image sorte) { image.Picture = {sorte, 0}; }
 
 // The circle a country still to find wears in the stage being played at level "Facile".
-Sorte_image rond_a_trouver(const Jeu& jeu) { return jeu.mode_jeu == 1 ? Sorte_image::Rondjaune : Sorte_image::Rond_inv; }
+Sorte_image rond_a_trouver(const Jeu& jeu) { return jeu.mode_jeu == Mode_jeu::pays ? Sorte_image::Rondjaune : Sorte_image::Rond_inv; }
 
 void montrer_fiche(Jeu& jeu, std::int16_t i)
 {
@@ -53,7 +54,7 @@ void perdre_partie(Jeu& jeu)
     jouer(jeu, son_perdu);
     jeu.port.message("On arrête là ... ; la partie est terminée", titre_tour_gratuit, Icone::arret);
     fin_de_partie(jeu);
-    jeu.mode_jeu = 0;
+    jeu.mode_jeu = Mode_jeu::aucun;
     afficher_pays(jeu);
 }
 
@@ -99,22 +100,22 @@ std::string fin_message_etape(std::int16_t etape)
 
 void clic_rond(Jeu& jeu, std::int16_t i)
 {
-    if (jeu.mode_jeu != 6) jeu.partie_vierge = false;
+    if (jeu.mode_jeu != Mode_jeu::revision) jeu.partie_vierge = false;
 
     switch (jeu.mode_jeu) {
-    case 4:
+    case Mode_jeu::edition_parametrage:
         basculer_exclusion(jeu, i);
         return;
-    case 5:
+    case Mode_jeu::affichage_parametrage:
         return;
-    case 6:
+    case Mode_jeu::revision:
         montrer_fiche(jeu, i);
         return;
     default:
         break;
     }
 
-    if (jeu.mode_jeu == 3) {
+    if (jeu.mode_jeu == Mode_jeu::drapeaux) {
         // The swap stays even when the click then proves wrong.
         if (i == PAYS_BAS && jeu.pays_cherche == LUXEMBOURG)
             jeu.pays_cherche = PAYS_BAS;
@@ -153,7 +154,7 @@ void bonne_reponse(Jeu& jeu)
 
     switch (jeu.niveau) {
     case 1:
-        if (jeu.mode_jeu < 1 || jeu.mode_jeu > 3) break;
+        if (!est_etape(jeu.mode_jeu)) break;
         if (jeu.gruge_question) {
             // The black circle goes; the country stays to be found.
             prendre_image(rond, rond_a_trouver(jeu));
@@ -206,6 +207,7 @@ void mauvaise_reponse(Jeu& jeu)
 
     // These run after a loss too: the panel stays as the losing click left it.
     if (jeu.nb_erreurs == 3 && jeu.apprentissage) jeu.plateau.Bouton_gruge.Visible = true;
+    jeu.plateau.Bouton_gruge.ToolTipText = bulle_gruge(jeu.nb_erreurs);
     if (jeu.nb_erreurs > 8) changer_de_question(jeu);
 }
 
@@ -213,15 +215,15 @@ void etape_suivante(Jeu& jeu)
 {
     int position = 0;
     for (int k = 1; k <= 3; ++k)
-        if (jeu.ordre_etapes[k] == jeu.mode_jeu) position = k;
+        if (mode_etape(jeu.ordre_etapes[k]) == jeu.mode_jeu) position = k;
     const std::int16_t suivante = position == 3 ? 0 : jeu.ordre_etapes[position + 1];
 
     if (suivante != 0) {
         progres_fin_etape(jeu);
         jouer(jeu, son_gagne);
-        jeu.port.message(debut_message_etape(jeu.mode_jeu) + fin_message_etape(suivante), "Etape suivante",
+        jeu.port.message(debut_message_etape(valeur(jeu.mode_jeu)) + fin_message_etape(suivante), "Etape suivante",
                          Icone::information);
-        jeu.mode_jeu = suivante;
+        jeu.mode_jeu = mode_etape(suivante);
         preparer_etape(jeu);
         afficher_pays(jeu);
         afficher_score(jeu);
@@ -231,7 +233,7 @@ void etape_suivante(Jeu& jeu)
     }
 
     // The game is won.
-    jeu.mode_jeu = 0;
+    jeu.mode_jeu = Mode_jeu::aucun;
     fin_de_partie(jeu);
     preparer_etape(jeu);
     cacher_pays(jeu);

@@ -45,10 +45,17 @@ std::int32_t penalite_erreur(std::int16_t nb_erreurs)
     return puissance;
 }
 
+std::int32_t cout_gruge(std::int16_t nb_erreurs)
+{
+    // The exponent stays the error count at every step.
+    std::int32_t cout = 0;
+    for (int k = nb_erreurs; k <= 8; ++k) cout += penalite_erreur(nb_erreurs);
+    return cout;
+}
+
 std::int32_t penalite_gruge(Jeu& jeu)
 {
-    // The exponent stays the error count at every step: (9 - n) times 4^n.
-    for (int k = jeu.nb_erreurs; k <= 8; ++k) jeu.score -= penalite_erreur(jeu.nb_erreurs);
+    jeu.score -= cout_gruge(jeu.nb_erreurs);
     afficher_score(jeu);
     return jeu.score;
 }
@@ -62,7 +69,7 @@ void score_progression(Jeu& jeu)
     const std::int32_t unite = 999999 / (7 * jeu.nb_pays_jeu);
     for (int k = 1; k <= 3; ++k) {
         const std::int16_t etape = jeu.ordre_etapes[k];
-        if (etape == jeu.mode_jeu) {
+        if (mode_etape(etape) == jeu.mode_jeu) {
             jeu.score += unite * static_cast<std::int16_t>((jeu.nb_pays_jeu - jeu.nb_restants) * poids_etape(etape));
             return;
         }

@@ -132,7 +132,7 @@ bool sauver_partie(Jeu& jeu, const std::string& chemin)
                 static_cast<std::int16_t>(jeu.nb_scores[1] + jeu.nb_scores[2] + jeu.nb_scores[3]));
             ecrire_scores(ecrivain, jeu.meilleurs_scores, jeu.nb_scores);
         }
-        ecrivain.nouveau().entier(jeu.mode_jeu);
+        ecrivain.nouveau().entier(valeur(jeu.mode_jeu));
         ecrivain.nouveau().chaine(jeu.nom_joueur);
         ecrivain.nouveau().entier(jeu.niveau);
         ecrivain.nouveau().long_(jeu.score);
@@ -165,7 +165,7 @@ bool charger_partie(Jeu& jeu, const std::string& chemin)
     } else {
         lire_fichier_param(jeu);
     }
-    jeu.mode_jeu = partie.mode_jeu;
+    jeu.mode_jeu = mode_etape(partie.mode_jeu);
     jeu.nom_joueur = partie.nom_joueur;
     jeu.niveau = partie.niveau;
     // The stage set-up resets the board that the score and states then restore.

@@ -11,12 +11,10 @@
 
 namespace {
 
-constexpr int sujet_aide_parametrage = 65;
-
-void entrer_mode(Jeu& jeu, std::int16_t mode)
+void entrer_mode(Jeu& jeu, Mode_jeu mode)
 {
     jeu.mode_jeu = mode;
-    jeu.plateau.aide_contexte = sujet_aide_parametrage;
+    jeu.plateau.aide_contexte = Sujet_aide::parametrage;
     preparer_etape(jeu);
     jeu.carte_pleine_largeur = false;
     dimensionner_carte(jeu);
@@ -54,12 +52,12 @@ void valider_param(Jeu& jeu)
     if (p.Bouton[10].Value == 1) {
         jeu.defaut_demande = p.Bouton[11].Value == 1;
         if (modifie) {
-            jeu.mode_dialogue = 1;
+            jeu.mode_dialogue = Mode_dialogue::sauvegarde;
             ouvrir_parametrage(jeu);
         } else if (jeu.param_nomme && !jeu.param_par_defaut && jeu.defaut_demande) {
             ecrire_fichier_ini(jeu, jeu.fichier_param);
         } else if (!jeu.param_nomme) {
-            jeu.mode_dialogue = 3;
+            jeu.mode_dialogue = Mode_dialogue::sauvegarde_avec_scores;
             ouvrir_parametrage(jeu);
         }
     } else {
@@ -74,7 +72,7 @@ void valider_param(Jeu& jeu)
 
     if (!jeu.param_valide) return;  // the window was cancelled: editing goes on
     cacher_panneau_param(jeu);
-    jeu.mode_jeu = 0;
+    jeu.mode_jeu = Mode_jeu::aucun;
     preparer_etape(jeu);
     cacher_pays(jeu);
     cacher_panneau(jeu);
@@ -82,7 +80,7 @@ void valider_param(Jeu& jeu)
 
 void annuler_param(Jeu& jeu)
 {
-    jeu.mode_jeu = 0;
+    jeu.mode_jeu = Mode_jeu::aucun;
     preparer_etape(jeu);  // also forgets the circles toggled since the panel opened
     jeu.carte_pleine_largeur = false;
     dimensionner_carte(jeu);
@@ -93,20 +91,20 @@ void annuler_param(Jeu& jeu)
 
 void Menu_definir_Click(Jeu& jeu)
 {
-    if (confirmer_abandon(jeu)) entrer_mode(jeu, 4);
+    if (confirmer_abandon(jeu)) entrer_mode(jeu, Mode_jeu::edition_parametrage);
 }
 
 void Menu_affiche_parametres_Click(Jeu& jeu)
 {
-    if (confirmer_abandon(jeu)) entrer_mode(jeu, 5);
+    if (confirmer_abandon(jeu)) entrer_mode(jeu, Mode_jeu::affichage_parametrage);
 }
 
 void Menu_recharger_Click(Jeu& jeu)
 {
     if (!confirmer_abandon(jeu)) return;
-    jeu.mode_dialogue = 2;
+    jeu.mode_dialogue = Mode_dialogue::chargement;
     ouvrir_parametrage(jeu);
-    entrer_mode(jeu, 5);
+    entrer_mode(jeu, Mode_jeu::affichage_parametrage);
 }
 
 void BTN_Click(Jeu& jeu, int index)

@@ -52,7 +52,7 @@ Modele_parametrage::Modele_parametrage(Jeu& j) : jeu(j), selecteur(j.port, exten
     }
 }
 
-bool Modele_parametrage::chargement() const { return jeu.mode_dialogue == 2; }
+bool Modele_parametrage::chargement() const { return jeu.mode_dialogue == Mode_dialogue::chargement; }
 
 void Modele_parametrage::Bouton_OK_Click()
 {
@@ -88,8 +88,8 @@ void Modele_parametrage::enregistrer()
     if (!chemin || chemin_trop_long(jeu.port, *chemin)) return;
     // Settings that could not be written leave everything as it was; the
     // player was told and may choose another folder.
-    if (!enregistrer_param_sous(jeu, *chemin, jeu.mode_dialogue == 3)) return;
-    jeu.mode_jeu = 0;
+    if (!enregistrer_param_sous(jeu, *chemin, jeu.mode_dialogue == Mode_dialogue::sauvegarde_avec_scores)) return;
+    jeu.mode_jeu = Mode_jeu::aucun;
     preparer_etape(jeu);
     cacher_pays(jeu);
     cacher_panneau(jeu);
@@ -114,7 +114,7 @@ void Modele_parametrage::charger()
                          Boutons::oui_non) == Reponse::oui)
         ecrire_fichier_ini(jeu, chemin);
     charger_param(jeu, chemin);
-    jeu.mode_jeu = 0;
+    jeu.mode_jeu = Mode_jeu::aucun;
     preparer_etape(jeu);
     jeu.carte_pleine_largeur = false;
     dimensionner_carte(jeu);

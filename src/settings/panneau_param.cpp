@@ -106,7 +106,7 @@ void Bouton_Click(Jeu& jeu, int index)
 void remplir_panneau_param(Jeu& jeu)
 {
     Plateau& p = jeu.plateau;
-    const bool edition = jeu.mode_jeu != 5;
+    const bool edition = jeu.mode_jeu != Mode_jeu::affichage_parametrage;
 
     jeu.param_pret = false;
     jeu.partie_vierge = true;

@@ -12,73 +12,33 @@
 #include <QStringList>
 
 #include <array>
+#include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "data/geometrie.hpp"
 
 namespace {
 
 const QString kAssets = QStringLiteral(OSTRAL_SOURCE_DIR "/assets/");
 
+// The game's own table of places, the one it draws and clicks by: the
+// artwork must line up with it.
 struct Country {
   int index;
-  int paysTop, paysLeft, paysW, paysH;
-  int invW, invH;
-  int miniW, miniH;  // 0 when the country has no reduced picture
-  int rondTop, rondLeft;
+  const Geometrie_pays& g;
 };
 
-// The coordinate table of the map: overlay box, highlight size, reduced
-// picture size and circle corner of each country.
-constexpr std::array<Country, 45> kCountries{{
-    {1, 547, 418, 28, 60, 28, 60, 0, 0, 568, 419},
-    {2, 308, 256, 110, 149, 110, 149, 0, 0, 368, 296},
-    {3, 427, 290, 101, 52, 101, 52, 0, 0, 448, 344},
-    {4, 367, 215, 47, 43, 47, 43, 0, 0, 376, 232},
-    {5, 282, 459, 108, 96, 108, 96, 0, 0, 320, 504},
-    {6, 497, 369, 54, 56, 54, 56, 0, 0, 512, 392},
-    {7, 480, 403, 68, 84, 68, 84, 0, 0, 520, 432},
-    {8, 510, 459, 89, 61, 89, 61, 0, 0, 536, 488},
-    {9, 477, 339, 79, 73, 79, 73, 0, 0, 496, 352},
-    {10, 259, 247, 99, 64, 99, 64, 0, 0, 280, 296},
-    {11, 465, 26, 172, 154, 172, 154, 0, 0, 536, 88},
-    {12, 220, 450, 49, 43, 49, 43, 0, 0, 232, 464},
-    {13, 27, 416, 101, 196, 101, 196, 94, 180, 128, 464},
-    {14, 368, 118, 161, 165, 161, 165, 0, 0, 424, 200},
-    {15, 562, 430, 101, 124, 101, 124, 0, 0, 600, 448},
-    {16, 333, 228, 51, 47, 51, 47, 0, 0, 352, 240},
-    {17, 434, 376, 87, 57, 87, 57, 0, 0, 456, 408},
-    {18, 259, 77, 61, 66, 61, 66, 0, 0, 288, 104},
-    {19, 16, 83, 80, 68, 80, 68, 0, 0, 48, 112},
-    {20, 462, 247, 164, 198, 164, 198, 149, 180, 568, 352},
-    {21, 250, 429, 80, 46, 80, 46, 0, 0, 264, 464},
-    {22, 395, 250, 11, 16, 11, 16, 0, 0, 392, 248},
-    {23, 549, 435, 39, 35, 39, 35, 0, 0, 556, 444},
-    {24, 429, 508, 78, 57, 50, 57, 0, 0, 440, 528},
-    {25, 8, 274, 209, 245, 209, 245, 154, 180, 168, 312},
-    {26, 316, 356, 119, 110, 119, 110, 0, 0, 360, 408},
-    {27, 491, 5, 63, 96, 63, 96, 0, 0, 528, 24},
-    {28, 434, 429, 129, 92, 129, 92, 0, 0, 472, 488},
-    {29, -2, 419, 380, 491, 380, 491, 192, 111, 224, 664},
-    {30, 417, 385, 75, 37, 75, 37, 0, 0, 424, 408},
-    {31, 468, 339, 44, 29, 44, 29, 0, 0, 474, 344},
-    {32, 48, 330, 118, 262, 118, 262, 82, 180, 184, 360},
-    {33, 444, 242, 62, 39, 62, 39, 0, 0, 456, 256},
-    {34, 389, 329, 83, 49, 83, 49, 0, 0, 400, 360},
-    {35, 504, 514, 279, 151, 279, 151, 192, 105, 576, 640},
-    {36, 209, 117, 100, 164, 100, 164, 0, 0, 312, 168},
-    {37, 342, 450, 224, 151, 224, 151, 192, 130, 392, 568},
-    {38, 283, 430, 66, 51, 66, 51, 0, 0, 296, 456},
-    {39, 524, 175, 5, 5, 5, 5, 0, 0, 515, 168},
-    {40, 517, 251, 5, 5, 5, 5, 0, 0, 512, 244},
-    {41, 520, 322, 5, 5, 5, 5, 0, 0, 512, 312},
-    {42, 554, 322, 5, 5, 5, 5, 0, 0, 546, 314},
-    {43, 458, 290, 7, 8, 7, 8, 0, 0, 452, 282},
-    {44, 643, 620, 50, 47, 35, 30, 0, 0, 650, 624},
-    {45, 666, 340, 48, 13, 9, 10, 0, 0, 664, 336},
-}};
+std::vector<Country> countries() {
+  std::vector<Country> all;
+  for (int i = 1; i <= NB_PAYS; ++i) all.push_back({i, geometrie_pays[i]});
+  return all;
+}
 
-constexpr int kMapW = 798;
-constexpr int kMapH = 696;
+constexpr int kMapW = LARGEUR_CARTE;
+constexpr int kMapH = HAUTEUR_CARTE;
 constexpr int kLargerCountries = 38;
 // Luxembourg is smaller than its circle, whose centre falls on the Moselle
 // border, partly covered by the country.
@@ -113,10 +73,11 @@ QList<QPair<QString, QSize>> fixedSizes() {
   for (const char* circle : {"rondcible", "interrogation"}) sizes.append({QString(circle) + ".png", {23, 23}});
   for (const char* icon : {"ampoule_allumee", "ampoule_eteinte", "icone_gruge"})
     sizes.append({QString(icon) + ".png", {32, 32}});
-  for (const Country& c : kCountries) {
-    sizes.append({"pays/pays_" + nn(c.index) + ".png", {c.paysW, c.paysH}});
-    sizes.append({"inv/inv_" + nn(c.index) + ".png", {c.invW, c.invH}});
-    if (c.miniW) sizes.append({"miniatures/miniature_" + nn(c.index) + ".png", {c.miniW, c.miniH}});
+  for (const Country& c : countries()) {
+    sizes.append({"pays/pays_" + nn(c.index) + ".png", {c.g.pays.largeur, c.g.pays.hauteur}});
+    sizes.append({"inv/inv_" + nn(c.index) + ".png", {c.g.inv.largeur, c.g.inv.hauteur}});
+    if (c.g.miniature.largeur)
+      sizes.append({"miniatures/miniature_" + nn(c.index) + ".png", {c.g.miniature.largeur, c.g.miniature.hauteur}});
   }
   return sizes;
 }
@@ -142,21 +103,22 @@ TEST(Artwork, FlagsFitTheQuestionFrameInTheirProportions) {
   }
 }
 
-TEST(Artwork, EveryListedFileIsAReadablePicture) {
+TEST(Artwork, EveryListedPictureIsReadable) {
   const QStringList listed = resourceList();
   ASSERT_FALSE(listed.isEmpty());
-  for (const QString& file : listed) EXPECT_FALSE(picture(file).isNull()) << file.toStdString();
+  for (const QString& file : listed)
+    if (file.endsWith(QStringLiteral(".png"))) EXPECT_FALSE(picture(file).isNull()) << file.toStdString();
 }
 
 // The circle is what the player clicks: its centre must lie on the country.
 TEST(Artwork, CircleCentresFallOnTheirCountry) {
-  for (const Country& c : kCountries) {
+  for (const Country& c : countries()) {
     if (c.index > kLargerCountries) continue;
     for (int zoom : {1, 2}) {
       QString name = "pays/pays_" + nn(c.index) + ".png";
       const QImage overlay = picture(zoom == 1 ? name : twice(name));
-      const int x = (c.rondLeft + 10 - c.paysLeft) * zoom;
-      const int y = (c.rondTop + 10 - c.paysTop) * zoom;
+      const int x = (c.g.gauche_rond + 10 - c.g.gauche_pays) * zoom;
+      const int y = (c.g.haut_rond + 10 - c.g.haut_pays) * zoom;
       if (c.index == kLuxembourg) {
         EXPECT_GT(qAlpha(overlay.pixel(x, y)), 0) << "the centre of Luxembourg's circle is on its border";
         continue;
@@ -168,8 +130,8 @@ TEST(Artwork, CircleCentresFallOnTheirCountry) {
 
 // Corners of boxes that lie inside the map are sea or another country.
 TEST(Artwork, OverlaysAreTransparentAtTheCornersOfTheirBox) {
-  for (const Country& c : kCountries) {
-    const bool cutByMapEdge = c.paysTop < 0 || c.paysLeft + c.paysW > kMapW;
+  for (const Country& c : countries()) {
+    const bool cutByMapEdge = c.g.haut_pays < 0 || c.g.gauche_pays + c.g.pays.largeur > kMapW;
     if (cutByMapEdge) continue;
     for (const char* kind : {"pays/pays_", "inv/inv_"}) {
       const QImage overlay = picture(kind + nn(c.index) + ".png");
@@ -186,15 +148,15 @@ TEST(Artwork, OverlaysAreTransparentAtTheCornersOfTheirBox) {
 TEST(Artwork, OverlaysLieOnLand) {
   const QImage map = picture("carte.png").convertToFormat(QImage::Format_ARGB32);
   const QRgb sea = map.pixel(0, 0);  // the map's top-left corner is open sea
-  for (const Country& c : kCountries) {
+  for (const Country& c : countries()) {
     const QImage overlay = picture("pays/pays_" + nn(c.index) + ".png").convertToFormat(QImage::Format_ARGB32);
     int opaque = 0;
     int onSea = 0;
     for (int y = 0; y < overlay.height(); ++y) {
-      const int my = c.paysTop + y;
+      const int my = c.g.haut_pays + y;
       if (my < 0 || my >= kMapH) continue;
       for (int x = 0; x < overlay.width(); ++x) {
-        const int mx = c.paysLeft + x;
+        const int mx = c.g.gauche_pays + x;
         if (mx >= kMapW || qAlpha(overlay.pixel(x, y)) != 255) continue;
         ++opaque;
         if (map.pixel(mx, my) == sea) ++onSea;
@@ -226,41 +188,153 @@ std::uint16_t le16(const QByteArray& b, int at) {
   return v;
 }
 
-TEST(Sounds, AreShortNormalisedSixteenBitPcm) {
-  for (const char* name : {"carte_er", "carte_ok", "carte_ga", "carte_pe", "carte_hl"}) {
-    QFile file(kAssets + "sons/" + name + ".wav");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    const QByteArray wav = file.readAll();
-    ASSERT_GE(wav.size(), 44) << name;
-    ASSERT_EQ(wav.left(4), "RIFF");
-    ASSERT_EQ(wav.mid(8, 4), "WAVE");
-    int at = 12;
-    std::uint16_t format = 0, channels = 0, bits = 0;
-    std::uint32_t rate = 0;
-    QByteArray samples;
-    while (at + 8 <= wav.size()) {
-      const QByteArray id = wav.mid(at, 4);
-      const std::uint32_t size = le32(wav, at + 4);
-      ASSERT_LE(at + 8 + qint64(size), wav.size()) << name << ": chunk past the end of the file";
-      if (id == "fmt ") {
-        format = le16(wav, at + 8);
-        channels = le16(wav, at + 10);
-        rate = le32(wav, at + 12);
-        bits = le16(wav, at + 22);
-      } else if (id == "data") {
-        samples = wav.mid(at + 8, size);
-      }
-      at += 8 + size + (size & 1);
+struct Wav {
+  std::uint16_t format = 0, channels = 0, bits = 0;
+  std::uint32_t rate = 0;
+  QByteArray samples;
+};
+
+void readWav(const char* name, Wav& w) {
+  QFile file(kAssets + "sons/" + name + ".wav");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  const QByteArray wav = file.readAll();
+  ASSERT_GE(wav.size(), 44) << name;
+  ASSERT_EQ(wav.left(4), "RIFF");
+  ASSERT_EQ(wav.mid(8, 4), "WAVE");
+  int at = 12;
+  while (at + 8 <= wav.size()) {
+    const QByteArray id = wav.mid(at, 4);
+    const std::uint32_t size = le32(wav, at + 4);
+    ASSERT_LE(at + 8 + qint64(size), wav.size()) << name << ": chunk past the end of the file";
+    if (id == "fmt ") {
+      w.format = le16(wav, at + 8);
+      w.channels = le16(wav, at + 10);
+      w.rate = le32(wav, at + 12);
+      w.bits = le16(wav, at + 22);
+    } else if (id == "data") {
+      w.samples = wav.mid(at + 8, size);
     }
-    EXPECT_EQ(format, 1) << name << " is not PCM";
-    EXPECT_EQ(bits, 16) << name;
-    ASSERT_GT(channels * rate, 0u) << name;
-    const double seconds = double(samples.size()) / (2.0 * channels * rate);
+    at += 8 + size + (size & 1);
+  }
+}
+
+const std::array<const char*, 5> kSounds{"carte_er", "carte_ok", "carte_ga", "carte_pe", "carte_hl"};
+
+TEST(Sounds, AreShortNormalisedSixteenBitPcm) {
+  for (const char* name : kSounds) {
+    Wav w;
+    ASSERT_NO_FATAL_FAILURE(readWav(name, w));
+    EXPECT_EQ(w.format, 1) << name << " is not PCM";
+    EXPECT_EQ(w.bits, 16) << name;
+    ASSERT_GT(w.channels * w.rate, 0u) << name;
+    const double seconds = double(w.samples.size()) / (2.0 * w.channels * w.rate);
     EXPECT_GT(seconds, 0.1) << name;
     EXPECT_LT(seconds, 1.5) << name;
     int peak = 0;
-    for (int i = 0; i + 1 < samples.size(); i += 2) peak = std::max(peak, std::abs(int(std::int16_t(le16(samples, i)))));
+    for (int i = 0; i + 1 < w.samples.size(); i += 2)
+      peak = std::max(peak, std::abs(int(std::int16_t(le16(w.samples, i)))));
     EXPECT_GT(peak, 26000) << name << " is not normalised";
+  }
+}
+
+// One section of a digital filter: b0 b1 b2 over 1 a1 a2.
+struct Section {
+  double b0, b1, b2, a1, a2;
+};
+
+std::vector<double> filtered(std::vector<double> x, const std::vector<Section>& sections) {
+  for (const Section& s : sections) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& v : x) {
+      const double y = s.b0 * v + s.b1 * x1 + s.b2 * x2 - s.a1 * y1 - s.a2 * y2;
+      x2 = x1;
+      x1 = v;
+      y2 = y1;
+      y1 = y;
+      v = y;
+    }
+  }
+  return x;
+}
+
+// The K-weighting of loudness meters (ITU-R BS.1770): a high shelf of +4 dB
+// above 1.7 kHz, then a high-pass at 38 Hz.
+std::vector<Section> kWeighting(double rate) {
+  const double pi = 3.14159265358979323846;
+  double k = std::tan(pi * 1681.974450955533 / rate);
+  double q = 0.7071752369554196;
+  const double vh = std::pow(10.0, 3.999843853973347 / 20.0);
+  const double vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1 + k / q + k * k;
+  const Section shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                      2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  k = std::tan(pi * 38.13547087602444 / rate);
+  q = 0.5003270373238773;
+  a0 = 1 + k / q + k * k;
+  return {shelf, {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0}};
+}
+
+// The A-weighting of sound level meters (IEC 61672): its poles at 20.6, 107.7,
+// 737.9 and 12194 Hz as first-order sections, 0 dB at 1 kHz.
+std::vector<Section> aWeighting(double rate) {
+  const double pi = 3.14159265358979323846;
+  const double c = 2 * rate;
+  auto highPass = [&](double hz) {
+    const double w = 2 * pi * hz;
+    return Section{c / (c + w), -c / (c + w), 0, (w - c) / (c + w), 0};
+  };
+  auto lowPass = [&](double hz) {
+    const double w = 2 * pi * hz;
+    return Section{w / (c + w), w / (c + w), 0, (w - c) / (c + w), 0};
+  };
+  std::vector<Section> a{highPass(20.598997), highPass(20.598997), highPass(107.65265),
+                         highPass(737.86223),  lowPass(12194.217),  lowPass(12194.217)};
+  std::complex<double> gain = 1;
+  const std::complex<double> z = std::polar(1.0, -2 * pi * 1000 / rate);
+  for (const Section& s : a) gain *= (s.b0 + s.b1 * z + s.b2 * z * z) / (1.0 + s.a1 * z + s.a2 * z * z);
+  a.front().b0 /= std::abs(gain);
+  a.front().b1 /= std::abs(gain);
+  return a;
+}
+
+// Loudness of a weighted signal as a meter gates it, on blocks of 100 ms (the
+// shortest sound lasts a third of a second) overlapping by three quarters:
+// silence below -70 and blocks 10 dB under the mean are left out.
+double gatedLoudness(const std::vector<double>& y, double rate) {
+  const std::size_t block = std::size_t(rate / 10);
+  std::vector<double> power;
+  for (std::size_t at = 0; at + block <= y.size(); at += block / 4) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + block; ++i) sum += y[i] * y[i];
+    power.push_back(sum / double(block));
+  }
+  auto level = [](double p) { return -0.691 + 10 * std::log10(p); };
+  auto meanAbove = [&](double gate) {
+    double sum = 0;
+    int n = 0;
+    for (double p : power)
+      if (level(p) > gate) sum += p, ++n;
+    return n ? sum / n : 0.0;
+  };
+  return level(meanAbove(level(meanAbove(-70)) - 10));
+}
+
+// The wrong-answer sound is heard as well as the others, on a meter's scale
+// and on the ear's (A-weighted, which also stands for small speakers that
+// barely play the bass): within 2 dB of their mean.
+TEST(Sounds, TheErrorSoundIsAsLoudAsTheOthers) {
+  for (const auto& [weighting, filter] : {std::pair{"K", &kWeighting}, std::pair{"A", &aWeighting}}) {
+    std::vector<double> loudness;
+    for (const char* name : kSounds) {
+      Wav w;
+      ASSERT_NO_FATAL_FAILURE(readWav(name, w));
+      ASSERT_EQ(w.channels, 1) << name;
+      std::vector<double> x;
+      for (int i = 0; i + 1 < w.samples.size(); i += 2) x.push_back(std::int16_t(le16(w.samples, i)) / 32768.0);
+      loudness.push_back(gatedLoudness(filtered(x, filter(w.rate)), w.rate));
+    }
+    const double othersMean = (loudness[1] + loudness[2] + loudness[3] + loudness[4]) / 4;
+    EXPECT_NEAR(loudness[0], othersMean, 2.0) << weighting << "-weighted, carte_er against the mean of the others";
   }
 }
 

@@ -41,7 +41,7 @@ TEST_F(Affichage, ImageDuRondSelonModeNiveauEtEtat)
     for (const Cas_rond& c : cas) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " niveau " + std::to_string(c.niveau) +
                      (c.apprentissage ? " apprentissage" : "") + " etat " + std::to_string(c.etat));
-        jeu.mode_jeu = c.mode;
+        jeu.mode_jeu = static_cast<Mode_jeu>(c.mode);
         jeu.niveau = c.niveau;
         jeu.apprentissage = c.apprentissage;
         jeu.table_pays[7].etat = c.etat;
@@ -71,7 +71,7 @@ TEST_F(Affichage, VisibiliteDesImagesDUnPays)
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " niveau " + std::to_string(c.niveau) +
                      (c.apprentissage ? " apprentissage" : "") + " etat " + std::to_string(c.etat) +
                      " exclu " + std::to_string(c.exclu));
-        jeu.mode_jeu = c.mode;
+        jeu.mode_jeu = static_cast<Mode_jeu>(c.mode);
         jeu.niveau = c.niveau;
         jeu.apprentissage = c.apprentissage;
         jeu.table_pays[7].etat = c.etat;
@@ -82,7 +82,7 @@ TEST_F(Affichage, VisibiliteDesImagesDUnPays)
         EXPECT_EQ(jeu.plateau.rond[7].Visible, c.rond);
     }
     // At a level outside 1..3 a stage leaves everything as it was.
-    jeu.mode_jeu = 2;
+    jeu.mode_jeu = Mode_jeu::capitales;
     jeu.niveau = 0;
     jeu.plateau.pays[7].Visible = true;
     afficher_un_pays(jeu, 7);
@@ -92,7 +92,7 @@ TEST_F(Affichage, VisibiliteDesImagesDUnPays)
 TEST_F(Affichage, EtapeAvecLesPaysExclus)
 {
     for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = i % 2 == 0 ? -1 : 0;
-    jeu.mode_jeu = 1;
+    jeu.mode_jeu = Mode_jeu::pays;
     jeu.niveau = 2;
     preparer_etape(jeu);
     afficher_pays(jeu);
@@ -115,7 +115,7 @@ TEST_F(Affichage, EtapeAvecLesPaysExclus)
 
 TEST_F(Affichage, PreparerEtapeRemetLaCarteEtLesCompteursAZero)
 {
-    jeu.mode_jeu = 2;
+    jeu.mode_jeu = Mode_jeu::capitales;
     jeu.niveau = 1;
     regler_barre_h(jeu, 40);
     jeu.nb_erreurs = 5;
@@ -138,7 +138,7 @@ TEST_F(Affichage, PanneauDeQuestionSelonLEtape)
 {
     const Plateau& p = jeu.plateau;
     jeu.niveau = 1;
-    jeu.mode_jeu = 1;
+    jeu.mode_jeu = Mode_jeu::pays;
     preparer_etape(jeu);
     montrer_panneau(jeu);
     EXPECT_TRUE(p.Element_recherche.Visible);
@@ -149,14 +149,14 @@ TEST_F(Affichage, PanneauDeQuestionSelonLEtape)
     EXPECT_TRUE(p.Digit[0].Visible && p.Reste[3].Visible && p.que_faire.Visible);
 
     // A flags stage after a countries stage hides the name it still holds.
-    jeu.mode_jeu = 3;
+    jeu.mode_jeu = Mode_jeu::drapeaux;
     preparer_etape(jeu);
     montrer_panneau(jeu);
     EXPECT_FALSE(p.Texte_a_chercher.Visible);
     EXPECT_TRUE(p.Image_recherchee.Visible);
     EXPECT_EQ(p.Image_recherchee.Picture, (Image_ref{Sorte_image::drapeau, 1}));
 
-    jeu.mode_jeu = 2;
+    jeu.mode_jeu = Mode_jeu::capitales;
     preparer_etape(jeu);
     montrer_panneau(jeu);
     EXPECT_TRUE(p.Texte_a_chercher.Visible);
@@ -172,7 +172,7 @@ TEST_F(Affichage, PanneauDeQuestionSelonLEtape)
 TEST_F(Affichage, AffichageDuParametrage)
 {
     jeu.table_pays[3].exclu = -1;
-    jeu.mode_jeu = 5;
+    jeu.mode_jeu = Mode_jeu::affichage_parametrage;
     preparer_etape(jeu);
     afficher_pays(jeu);
     for (int i = 1; i <= NB_PAYS; ++i) {

@@ -72,7 +72,7 @@ TEST_P(Ok_du_panneau, ecrit_ce_qu_il_faut)
     }
 
     Menu_definir_Click(jeu);
-    ASSERT_EQ(jeu.mode_jeu, 4);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::edition_parametrage);
     Plateau& p = jeu.plateau;
     if (cas.pays_modifies) jeu.table_pays[5].etat = -1;
     if (cas.case_grille != 0) cliquer_bouton(jeu, cas.case_grille);
@@ -82,7 +82,7 @@ TEST_P(Ok_du_panneau, ecrit_ce_qu_il_faut)
 
     int mode_fenetre = 0;
     port.sur_parametrage = [&](Modele_parametrage& m) {
-        mode_fenetre = jeu.mode_dialogue;
+        mode_fenetre = static_cast<int>(jeu.mode_dialogue);
         if (cas.fenetre == Fenetre::sauver) {
             m.Nom_fichier = "nouveau";
             m.Bouton_OK_Click();
@@ -103,7 +103,7 @@ TEST_P(Ok_du_panneau, ecrit_ce_qu_il_faut)
     EXPECT_EQ(pointeur, cas.pointeur ? std::optional(nom_reel(*cas.pointeur)) : std::nullopt);
     EXPECT_EQ(jeu.fichier_param, nom_reel(cas.fichier_param));
     EXPECT_EQ(jeu.nb_scores[1], cas.nb_scores);
-    EXPECT_EQ(jeu.mode_jeu, cas.mode_jeu);
+    EXPECT_EQ(valeur(jeu.mode_jeu), cas.mode_jeu);
     EXPECT_EQ(jeu.ordre_etapes, cas.ordre);
     if (cas.fenetre == Fenetre::annuler) {
         EXPECT_FALSE(jeu.param_valide);
@@ -169,8 +169,8 @@ TEST_F(Commandes, les_deux_modes_du_panneau)
     jeu.carte_pleine_largeur = true;
     Menu_definir_Click(jeu);
     const Plateau& p = jeu.plateau;
-    EXPECT_EQ(jeu.mode_jeu, 4);
-    EXPECT_EQ(p.aide_contexte, 65);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::edition_parametrage);
+    EXPECT_EQ(p.aide_contexte, Sujet_aide::parametrage);
     EXPECT_FALSE(jeu.carte_pleine_largeur);
     EXPECT_TRUE(p.BTN[1].Visible && p.Bouton[1].Enabled);
     EXPECT_FALSE(p.menus.menu_fichier);
@@ -179,10 +179,10 @@ TEST_F(Commandes, les_deux_modes_du_panneau)
     EXPECT_EQ(p.rond[8].Picture.sorte, Sorte_image::Rondjaune);
 
     BTN_Click(jeu, 2);
-    EXPECT_EQ(p.aide_contexte, 65);  // until a new game or "Aide"
+    EXPECT_EQ(p.aide_contexte, Sujet_aide::parametrage);  // until a new game or "Aide"
     Menu_affiche_parametres_Click(jeu);
-    EXPECT_EQ(jeu.mode_jeu, 5);
-    EXPECT_EQ(p.aide_contexte, 65);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::affichage_parametrage);
+    EXPECT_EQ(p.aide_contexte, Sujet_aide::parametrage);
     EXPECT_FALSE(p.BTN[1].Visible || p.Bouton[1].Enabled);
     EXPECT_TRUE(p.menus.menu_fichier);
     EXPECT_TRUE(p.rond[7].Visible);
@@ -196,7 +196,7 @@ TEST_F(Commandes, annuler_oublie_les_pays_changes_et_rend_le_plateau_au_repos)
     BTN_Click(jeu, 2);
 
     const Plateau& p = jeu.plateau;
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_EQ(jeu.table_pays[5].etat, 0);
     EXPECT_EQ(jeu.table_pays[5].exclu, 0);
     EXPECT_EQ(jeu.ordre_etapes, ordre_123);
@@ -208,15 +208,15 @@ TEST_F(Commandes, annuler_oublie_les_pays_changes_et_rend_le_plateau_au_repos)
 
 TEST_F(Commandes, refuser_d_abandonner_la_partie_ne_change_rien)
 {
-    jeu.mode_jeu = 2;
+    jeu.mode_jeu = Mode_jeu::capitales;
     jeu.niveau = 2;
     jeu.partie_vierge = false;
     port.sur_parametrage = [](Modele_parametrage&) { ADD_FAILURE() << "window opened"; };
     for (auto commande : {Menu_definir_Click, Menu_affiche_parametres_Click, Menu_recharger_Click}) {
         port.reponses = {Reponse::non};
         commande(jeu);
-        EXPECT_EQ(jeu.mode_jeu, 2);
-        EXPECT_EQ(jeu.plateau.aide_contexte, 10);
+        EXPECT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
+        EXPECT_EQ(jeu.plateau.aide_contexte, Sujet_aide::general);
     }
 }
 
@@ -232,12 +232,12 @@ TEST_F(Commandes, recharger_montre_le_parametrage_quelle_que_soit_l_issue_de_la_
     jeu.table_pays[9].exclu = 0;
 
     port.sur_parametrage = [&](Modele_parametrage& m) {
-        EXPECT_EQ(jeu.mode_dialogue, 2);
+        EXPECT_EQ(jeu.mode_dialogue, Mode_dialogue::chargement);
         m.Bouton_annuler_Click();
     };
     Menu_recharger_Click(jeu);
-    EXPECT_EQ(jeu.mode_jeu, 5);
-    EXPECT_EQ(jeu.plateau.aide_contexte, 65);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::affichage_parametrage);
+    EXPECT_EQ(jeu.plateau.aide_contexte, Sujet_aide::parametrage);
     EXPECT_EQ(jeu.plateau.LBL_Param[3].Caption, "Nom du fichier paramétrage :\nOSTRAL.SCE");
 
     port.sur_parametrage = [&](Modele_parametrage& m) {
@@ -247,7 +247,7 @@ TEST_F(Commandes, recharger_montre_le_parametrage_quelle_que_soit_l_issue_de_la_
     port.reponses = {Reponse::non};
     Menu_recharger_Click(jeu);
     const std::string chemin = (fs::current_path() / "autre.SCE").string();
-    EXPECT_EQ(jeu.mode_jeu, 5);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::affichage_parametrage);
     EXPECT_EQ(jeu.fichier_param, chemin);
     EXPECT_EQ(jeu.plateau.LBL_Param[3].Caption, "Nom du fichier paramétrage :\n" + chemin);
     EXPECT_EQ(grille_bouton(1, 3), 3);

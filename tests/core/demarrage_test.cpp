@@ -73,7 +73,7 @@ TEST_F(Demarrage, PremierLancementDansUnDossierVide)
     const std::string dossier_jeu = fs::current_path().string() + "/";
     EXPECT_EQ(jeu.sons[1], dossier_jeu + "carte_er.wav");
     EXPECT_EQ(jeu.sons[5], dossier_jeu + "carte_hl.wav");
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_EQ(jeu.niveau, 0);
     EXPECT_TRUE(jeu.partie_vierge);
     EXPECT_FALSE(jeu.partie_terminee);

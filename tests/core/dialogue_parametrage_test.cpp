@@ -34,7 +34,7 @@ protected:
         jeu.table_pays[5].etat = -1;
     }
 
-    void ouvrir(std::int16_t mode, std::function<void(Modele_parametrage&)> script)
+    void ouvrir(Mode_dialogue mode, std::function<void(Modele_parametrage&)> script)
     {
         jeu.mode_dialogue = mode;
         jeu.param_valide = true;
@@ -48,7 +48,7 @@ TEST_F(Parametrage, sauver_cree_le_fichier_dans_le_dossier_des_listes)
     editer();
     jeu.defaut_demande = true;
     fs::create_directory("jeux");
-    ouvrir(1, [&](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::sauvegarde, [&](Modele_parametrage& m) {
         EXPECT_EQ(m.Entete, "Fichier paramétrage à sauvegarder");
         EXPECT_TRUE(m.Nom_fichier_visible);
         EXPECT_EQ(m.fenetre.Left, (1024 - 284) / 2);
@@ -66,7 +66,7 @@ TEST_F(Parametrage, sauver_cree_le_fichier_dans_le_dossier_des_listes)
     EXPECT_EQ(jeu.table_pays[5].exclu, -1);
     EXPECT_EQ(jeu.nb_scores[1], 0);
     EXPECT_TRUE(jeu.param_valide);
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_FALSE(jeu.plateau.rond[1].Visible);
     EXPECT_TRUE(port.messages.empty());
 }
@@ -76,7 +76,7 @@ TEST_F(Parametrage, les_messages_de_la_sauvegarde_gardent_la_fenetre_ouverte_san
     editer();
     std::ofstream("pris.SCE") << "réglages d'un autre";
     const Instantane avant = instantane(dossier.chemin());
-    ouvrir(1, [&](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::sauvegarde, [&](Modele_parametrage& m) {
         for (const char* tape : {"", "", "   ", "pris", "../pris", "a/b"}) {
             m.Nom_fichier = tape;
             m.Bouton_OK_Click();
@@ -100,14 +100,14 @@ TEST_F(Parametrage, les_messages_de_la_sauvegarde_gardent_la_fenetre_ouverte_san
     EXPECT_EQ(port.messages[6].texte, existe_deja);
     EXPECT_TRUE(instantane(dossier.chemin()) == avant);
     EXPECT_FALSE(jeu.param_valide);
-    EXPECT_EQ(jeu.mode_jeu, 4);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::edition_parametrage);
     EXPECT_EQ(jeu.table_pays[5].exclu, 0);
 }
 
 TEST_F(Parametrage, entree_dans_la_boite_du_nom_vaut_ok)
 {
     editer();
-    ouvrir(3, [](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::sauvegarde_avec_scores, [](Modele_parametrage& m) {
         m.Nom_fichier = "gardés";
         m.Nom_fichier_KeyDown(' ');
         EXPECT_FALSE(m.fermee);
@@ -123,7 +123,7 @@ TEST_F(Parametrage, des_reglages_qui_ne_peuvent_pas_etre_ecrits_laissent_tout_en
 {
     editer();
     fs::create_directory("disparu");
-    ouvrir(1, [&](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::sauvegarde, [&](Modele_parametrage& m) {
         ASSERT_TRUE(m.selecteur.changer_dossier(ici + "/disparu"));
         fs::remove("disparu");
         m.Nom_fichier = "perdu";
@@ -137,7 +137,7 @@ TEST_F(Parametrage, des_reglages_qui_ne_peuvent_pas_etre_ecrits_laissent_tout_en
     EXPECT_EQ(jeu.table_pays[5].exclu, 0);
     EXPECT_EQ(jeu.nb_scores[1], 1);
     EXPECT_FALSE(jeu.param_valide);
-    EXPECT_EQ(jeu.mode_jeu, 4);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::edition_parametrage);
 }
 
 TEST_F(Parametrage, un_chemin_trop_long_pour_etre_retenu_est_refuse)
@@ -147,14 +147,14 @@ TEST_F(Parametrage, un_chemin_trop_long_pour_etre_retenu_est_refuse)
     fs::create_directory(profond);
     std::ofstream(profond + "/existant.SCE") << "x";
     const Instantane avant = instantane(dossier.chemin());
-    ouvrir(1, [&](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::sauvegarde, [&](Modele_parametrage& m) {
         ASSERT_TRUE(m.selecteur.changer_dossier(profond));
         m.Nom_fichier = "neuf";
         m.Bouton_OK_Click();
         EXPECT_FALSE(m.fermee);
         m.Bouton_annuler_Click();
     });
-    ouvrir(2, [&](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::chargement, [&](Modele_parametrage& m) {
         ASSERT_TRUE(m.selecteur.changer_dossier(profond));
         m.selecteur.choisir_fichier("existant.SCE");
         m.Bouton_OK_Click();
@@ -170,11 +170,11 @@ TEST_F(Parametrage, un_chemin_trop_long_pour_etre_retenu_est_refuse)
 TEST_F(Parametrage, toute_fermeture_sans_ok_reussi_laisse_param_valide_faux)
 {
     editer();
-    ouvrir(1, [](Modele_parametrage& m) { m.Bouton_annuler_Click(); });
+    ouvrir(Mode_dialogue::sauvegarde, [](Modele_parametrage& m) { m.Bouton_annuler_Click(); });
     EXPECT_FALSE(jeu.param_valide);
-    ouvrir(1, [](Modele_parametrage&) {});  // closed by its frame
+    ouvrir(Mode_dialogue::sauvegarde, [](Modele_parametrage&) {});  // closed by its frame
     EXPECT_FALSE(jeu.param_valide);
-    ouvrir(2, [](Modele_parametrage& m) { m.Bouton_OK_Click(); });  // nothing selected
+    ouvrir(Mode_dialogue::chargement, [](Modele_parametrage& m) { m.Bouton_OK_Click(); });  // nothing selected
     EXPECT_FALSE(jeu.param_valide);
 }
 
@@ -195,7 +195,7 @@ protected:
         jeu.table_pays[9].exclu = 0;
         jeu.nb_scores = {};
         ASSERT_TRUE(ecrire_fichier_ini(jeu, "OSTRAL.SCE"));
-        jeu.mode_jeu = 5;
+        jeu.mode_jeu = Mode_jeu::affichage_parametrage;
         jeu.carte_pleine_largeur = true;
     }
 
@@ -205,14 +205,14 @@ protected:
         EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 2, 0, 0}));
         EXPECT_EQ(jeu.table_pays[9].exclu, -1);
         EXPECT_EQ(jeu.nb_scores[2], 1);
-        EXPECT_EQ(jeu.mode_jeu, 0);
+        EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
         EXPECT_FALSE(jeu.carte_pleine_largeur);
     }
 };
 
 TEST_F(Chargement, sans_choix_le_message_de_la_fenetre)
 {
-    ouvrir(2, [](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::chargement, [](Modele_parametrage& m) {
         EXPECT_EQ(m.Entete, "Fichier paramétrage à charger");
         EXPECT_FALSE(m.Nom_fichier_visible);
         m.Bouton_OK_Click();
@@ -229,7 +229,7 @@ TEST_F(Chargement, sans_choix_le_message_de_la_fenetre)
 TEST_F(Chargement, oui_en_fait_le_parametrage_des_prochains_demarrages)
 {
     port.reponses = {Reponse::oui};
-    ouvrir(2, [](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::chargement, [](Modele_parametrage& m) {
         m.selecteur.choisir_fichier("autre.SCE");
         m.Bouton_OK_Click();
         EXPECT_TRUE(m.fermee);
@@ -246,7 +246,7 @@ TEST_F(Chargement, oui_en_fait_le_parametrage_des_prochains_demarrages)
 TEST_F(Chargement, non_le_charge_pour_cette_fois_et_le_double_clic_vaut_ok)
 {
     port.reponses = {Reponse::non};
-    ouvrir(2, [](Modele_parametrage& m) {
+    ouvrir(Mode_dialogue::chargement, [](Modele_parametrage& m) {
         m.selecteur.choisir_fichier("autre.SCE");
         m.Fichier_DblClick();
         EXPECT_TRUE(m.fermee);

@@ -44,7 +44,7 @@ protected:
         jeu.ordre_etapes = {0, 1, 0, 0};
         for (int partie = 0; partie < 3; ++partie) {
             commencer(Choix_niveau::difficile, partie == 1 ? "LÉA " : "Léa");
-            while (jeu.mode_jeu != 0) {
+            while (jeu.mode_jeu != Mode_jeu::aucun) {
                 const std::int16_t p = jeu.pays_cherche;
                 const int fautes = (p == 5 || p == 12 || p == 30) ? 2 : (p == 7 && partie == 0) ? 1 : 0;
                 for (int k = 0; k < fautes; ++k) mal_repondre();
@@ -142,7 +142,7 @@ TEST_F(Entrainement, entrainer_ces_pays_ne_touche_a_aucun_fichier_nomme)
     EXPECT_EQ(jeu.nb_scores[3], 0) << "the practice settings start their own best scores";
 
     // The new game offered plays those countries, in that stage alone.
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.nb_restants, 5);
     EXPECT_TRUE(en_jeu.count(jeu.pays_cherche));
 }
@@ -156,7 +156,7 @@ TEST_F(Entrainement, la_partie_en_cours_gardee_rien_ne_change)
     port.sur_progres = [](Modele_progres& m) { m.Bouton_entrainer_Click(); };
     port.reponses = {Reponse::non};
     progres_joueurs_commande(jeu);
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.score, score);
     EXPECT_EQ(jeu.fichier_param, "OSTRAL.SCE");
     EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 1, 0, 0}));

@@ -72,7 +72,7 @@ TEST_F(Fiche, ModeleDuPaysEtSesControlesEmpilesSousLeDrapeau)
     EXPECT_EQ(m.TXT_Infos.Height, 464 - 186 - 5);
     EXPECT_EQ(m.TXT_Infos.Text, "Seize Länder.");
     EXPECT_EQ(m.BTN_OK.Caption, "OK");
-    EXPECT_EQ(m.sujet_aide, 160);
+    EXPECT_EQ(m.sujet_aide, Sujet_aide::fiche);
 
     jeu.plateau.drapeau[7].Width = 151;
     EXPECT_EQ(modele_fiche(jeu, 7).IMG_Drapeau.Left, 115) << "rounded down";
@@ -82,7 +82,7 @@ TEST_F(Fiche, ModeleDuPaysEtSesControlesEmpilesSousLeDrapeau)
 TEST_F(Fiche, CibleTantQueLaFicheEstOuverteInterrogationApres)
 {
     jeu.pays_fiche = 12;
-    jeu.mode_jeu = 6;
+    jeu.mode_jeu = Mode_jeu::revision;
     jeu.plateau.rond[12].Picture = {Sorte_image::Rondjaune, 0};
     bool ouverte = false;
     port.sur_fiche = [&](Modele_fiche& m) {
@@ -94,7 +94,7 @@ TEST_F(Fiche, CibleTantQueLaFicheEstOuverteInterrogationApres)
     EXPECT_TRUE(ouverte);
     EXPECT_EQ(jeu.plateau.rond[12].Picture.sorte, Sorte_image::Interrogation);
     EXPECT_EQ(jeu.pays_fiche, 12);
-    EXPECT_EQ(jeu.mode_jeu, 6);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::revision);
     EXPECT_TRUE(port.messages.empty());
 }
 

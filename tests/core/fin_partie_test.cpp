@@ -15,7 +15,7 @@ protected:
     {
         jeu.niveau = 2;
         jeu.nom_joueur = "Zoé";
-        jeu.mode_jeu = 1;
+        jeu.mode_jeu = Mode_jeu::pays;
     }
 
     // Level 2 full of the scores 10000, 9000 ... 1000, named A to J.
@@ -154,7 +154,7 @@ TEST_F(Fin_partie, l_abandon_n_est_demande_que_pour_une_partie_entamee_et_pas_fi
         oublier();
         jeu.partie_vierge = c.vierge;
         jeu.partie_terminee = c.terminee;
-        jeu.mode_jeu = c.mode;
+        jeu.mode_jeu = static_cast<Mode_jeu>(c.mode);
         jeu.score = 5000;
         port.reponses = {Reponse::non};
         const bool suite = confirmer_abandon(jeu);
@@ -173,7 +173,7 @@ TEST_F(Fin_partie, l_abandon_n_est_demande_que_pour_une_partie_entamee_et_pas_fi
 TEST_F(Fin_partie, abandonner_enregistre_le_score_de_progression)
 {
     jeu.partie_vierge = false;
-    jeu.mode_jeu = 2;
+    jeu.mode_jeu = Mode_jeu::capitales;
     jeu.nb_pays_jeu = 45;
     jeu.nb_restants = 35;
     jeu.score = 990000;
@@ -190,7 +190,7 @@ TEST_F(Fin_partie, un_score_de_progression_nul_n_est_pas_enregistre)
 {
     // One country in play, every stage done: the weights add up to exactly 0.
     jeu.partie_vierge = false;
-    jeu.mode_jeu = 3;
+    jeu.mode_jeu = Mode_jeu::drapeaux;
     jeu.nb_pays_jeu = 1;
     jeu.nb_restants = 0;
     port.reponses = {Reponse::oui};

@@ -102,7 +102,7 @@ TEST_F(Mutations, FichierDeParametrage)
 
 TEST_F(Mutations, PartieSauvee)
 {
-    jeu.mode_jeu = 3;
+    jeu.mode_jeu = Mode_jeu::drapeaux;
     jeu.niveau = 2;
     jeu.nom_joueur = "Frédéric";
     jeu.score = 123456;
@@ -131,7 +131,7 @@ TEST_F(Mutations, PartieSauvee)
             ASSERT_TRUE(memes_octets(lire("m.CAE"), f));
             continue;
         }
-        ASSERT_TRUE(jeu.mode_jeu >= 1 && jeu.mode_jeu <= 3);
+        ASSERT_TRUE(est_etape(jeu.mode_jeu));
         ASSERT_TRUE(jeu.niveau >= 1 && jeu.niveau <= 3);
         int a_trouver = 0;
         for (int i = 1; i <= NB_PAYS; ++i) {

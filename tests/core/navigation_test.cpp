@@ -29,7 +29,7 @@ using Navigation = Jeu_demarre;
 
 TEST_F(Navigation, ChaqueDeplacementGardeLesPaysSurLaCarte)
 {
-    jeu.mode_jeu = 6;  // every circle shown, so the redisplay is visible
+    jeu.mode_jeu = Mode_jeu::revision;  // every circle shown, so the redisplay is visible
     regler_barre_h(jeu, 100);
     verifier_invariant(jeu);
     EXPECT_EQ(jeu.plateau.pays[14].Top, 368);  // a horizontal move keeps every Top

@@ -45,7 +45,7 @@ TEST_F(Nouvelle_partie, un_nom_vide_ou_d_espaces_est_refuse_et_la_fenetre_reste)
         EXPECT_EQ(port.messages[0].titre, "Saisie incomplète");
         EXPECT_EQ(port.messages[0].icone, Icone::exclamation);
         EXPECT_EQ(jeu.niveau, 3);
-        EXPECT_EQ(jeu.mode_jeu, 0);
+        EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     }
 }
 
@@ -90,8 +90,8 @@ TEST_F(Nouvelle_partie, ok_regle_le_niveau_allume_la_lampe_et_prend_la_premiere_
         EXPECT_EQ(jeu.apprentissage, c.apprentissage);
         EXPECT_FALSE(jeu.aide_utilisee);
         EXPECT_EQ(jeu.plateau.Bouton_gruge.Picture.sorte, Sorte_image::Ampoule_allumee);
-        EXPECT_EQ(jeu.mode_jeu, 3);
-        EXPECT_EQ(jeu.plateau.aide_contexte, 10);
+        EXPECT_EQ(jeu.mode_jeu, Mode_jeu::drapeaux);
+        EXPECT_EQ(jeu.plateau.aide_contexte, Sujet_aide::general);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(Nouvelle_partie, la_partie_commence_avec_le_score_plein_et_une_question)
 {
     port.tirages = {0.0};
     commencer(Choix_niveau::moyen);
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.score, 999999);
     EXPECT_EQ(jeu.nb_restants, 45);
     EXPECT_EQ(jeu.pays_cherche, 1);
@@ -123,13 +123,13 @@ TEST_F(Nouvelle_partie, annuler_ou_fermer_la_fenetre_efface_la_partie_en_cours)
         [](Modele_nouvelle_partie&) {},  // closed through the window's frame
     };
     for (const auto& sortie : sorties) {
-        jeu.mode_jeu = 1;
+        jeu.mode_jeu = Mode_jeu::pays;
         jeu.partie_vierge = false;
         jeu.partie_terminee = false;
         port.reponses = {Reponse::oui};
         port.sur_nouvelle_partie = sortie;
         nouvelle_partie_commande(jeu);
-        EXPECT_EQ(jeu.mode_jeu, 0);
+        EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
         EXPECT_EQ(visibles(jeu.plateau.rond), 0);
         EXPECT_EQ(visibles(jeu.plateau.inv), 0);
         EXPECT_FALSE(jeu.plateau.que_faire.Visible);
@@ -142,7 +142,7 @@ TEST_F(Nouvelle_partie, un_ordre_d_etapes_vide_vaut_annuler)
 {
     jeu.ordre_etapes = {0, 0, 0, 0};
     commencer(Choix_niveau::difficile);
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_EQ(jeu.niveau, 3);
     EXPECT_EQ(visibles(jeu.plateau.rond), 0);
     EXPECT_FALSE(jeu.plateau.que_faire.Visible);
@@ -161,7 +161,7 @@ TEST_F(Nouvelle_partie, refuser_l_abandon_garde_la_partie_telle_quelle)
     EXPECT_EQ(jeu.score, score);
     EXPECT_EQ(jeu.pays_cherche, cherche);
     EXPECT_EQ(jeu.nb_erreurs, 1);
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
     Port_factice port;
     Jeu jeu{port};
 
-    void remplir(std::array<std::int16_t, 4> ordre, std::int16_t mode = 4)
+    void remplir(std::array<std::int16_t, 4> ordre, Mode_jeu mode = Mode_jeu::edition_parametrage)
     {
         jeu.ordre_etapes = ordre;
         jeu.mode_jeu = mode;
@@ -115,7 +115,7 @@ TEST_F(Panneau, le_remplissage_montre_l_ordre_sans_lancer_les_regles)
 
 TEST_F(Panneau, l_edition_ferme_les_menus_et_l_affichage_ne_laisse_rien_changer)
 {
-    remplir({0, 1, 2, 3}, 4);
+    remplir({0, 1, 2, 3}, Mode_jeu::edition_parametrage);
     const Plateau& p = jeu.plateau;
     EXPECT_FALSE(p.menus.menu_fichier || p.menus.menu_scores || p.menus.Menu_revision || p.menus.Menu_parametrer);
     EXPECT_TRUE(p.BTN[1].Visible && p.BTN[2].Visible);
@@ -130,7 +130,7 @@ TEST_F(Panneau, l_edition_ferme_les_menus_et_l_affichage_ne_laisse_rien_changer)
     EXPECT_TRUE(p.menus.menu_fichier && p.menus.menu_scores && p.menus.Menu_revision && p.menus.Menu_parametrer);
     for (int k = 1; k <= 11; ++k) EXPECT_FALSE(p.Bouton[k].Visible || p.LBL_Param[k].Visible) << k;
 
-    remplir({0, 1, 2, 3}, 5);
+    remplir({0, 1, 2, 3}, Mode_jeu::affichage_parametrage);
     EXPECT_TRUE(p.menus.menu_fichier);
     EXPECT_FALSE(p.BTN[1].Visible || p.BTN[2].Visible);
     EXPECT_EQ(p.LBL_Param[2].Caption,

@@ -29,9 +29,10 @@ protected:
         ASSERT_EQ(d.etat, 0);
         ASSERT_TRUE(p.rond[jeu.pays_cherche].Visible);
         switch (jeu.mode_jeu) {
-        case 1: ASSERT_EQ(p.Texte_a_chercher.Caption, d.nom_officiel); break;
-        case 2: ASSERT_EQ(p.Texte_a_chercher.Caption, d.capitale); break;
-        case 3: ASSERT_EQ(p.Image_recherchee.Picture, (Image_ref{Sorte_image::drapeau, jeu.pays_cherche})); break;
+        case Mode_jeu::pays: ASSERT_EQ(p.Texte_a_chercher.Caption, d.nom_officiel); break;
+        case Mode_jeu::capitales: ASSERT_EQ(p.Texte_a_chercher.Caption, d.capitale); break;
+        case Mode_jeu::drapeaux: ASSERT_EQ(p.Image_recherchee.Picture, (Image_ref{Sorte_image::drapeau, jeu.pays_cherche})); break;
+        default: FAIL() << "hors d'une étape"; break;
         }
     }
 };
@@ -55,7 +56,7 @@ TEST_F(Partie_complete, une_partie_gagnee_a_chaque_niveau)
 
         std::int32_t penalites = 0;
         int clics = 0;
-        while (jeu.mode_jeu != 0) {
+        while (jeu.mode_jeu != Mode_jeu::aucun) {
             if (port.tirages.size() < 50) tirages_au_hasard();
             verifier_question();
             ASSERT_LT(++clics, 1000);
@@ -107,13 +108,13 @@ TEST_F(Partie_complete, une_partie_perdue_dans_l_etape_des_capitales)
 {
     tirages_au_hasard();
     commencer(Choix_niveau::difficile, "Perdant");
-    while (jeu.mode_jeu == 1) bien_repondre();
+    while (jeu.mode_jeu == Mode_jeu::pays) bien_repondre();
     for (int k = 0; k < 10; ++k) bien_repondre();
-    ASSERT_EQ(jeu.mode_jeu, 2);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     oublier();
 
     int erreurs = 0;
-    while (jeu.mode_jeu == 2) {
+    while (jeu.mode_jeu == Mode_jeu::capitales) {
         if (port.tirages.size() < 50) tirages_au_hasard();
         mal_repondre();
         ASSERT_LT(++erreurs, 200);
@@ -137,7 +138,7 @@ TEST_F(Partie_complete, une_partie_perdue_dans_l_etape_des_capitales)
     oublier();
     commencer(Choix_niveau::difficile, "Perdant");
     EXPECT_TRUE(port.messages.empty());
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.score, 999999);
 }
 

@@ -27,7 +27,7 @@ protected:
     std::string ici = fs::current_path().string();
 
     // A stage played into: some countries found, the score lowered.
-    void jouer(std::int16_t mode, std::int16_t niveau, const std::string& nom, bool apprentissage,
+    void jouer(Mode_jeu mode, std::int16_t niveau, const std::string& nom, bool apprentissage,
                std::initializer_list<int> trouves, std::int32_t score)
     {
         jeu.nom_joueur = nom;
@@ -78,11 +78,11 @@ protected:
 
 TEST_F(Partie, hors_d_une_etape_il_n_y_a_rien_a_enregistrer)
 {
-    for (std::int16_t mode : {0, 5, 6}) {
+    for (Mode_jeu mode : {Mode_jeu::aucun, Mode_jeu::affichage_parametrage, Mode_jeu::revision}) {
         jeu.mode_jeu = mode;
         jeu.score = 5;
         commande_enregistrer(jeu);
-        EXPECT_EQ(jeu.score, 5) << mode;
+        EXPECT_EQ(jeu.score, 5) << valeur(mode);
     }
     ASSERT_EQ(port.messages.size(), 3u);
     EXPECT_EQ(port.messages[0].texte, "Aucune partie n'est en cours : il n'y a rien à enregistrer.");
@@ -91,13 +91,13 @@ TEST_F(Partie, hors_d_une_etape_il_n_y_a_rien_a_enregistrer)
 
 TEST_F(Partie, la_penalite_est_due_meme_si_la_fenetre_est_annulee)
 {
-    jouer(2, 2, "Zoé", false, {3}, 999999);
+    jouer(Mode_jeu::capitales, 2, "Zoé", false, {3}, 999999);
     jeu.nb_erreurs = 3;
     const Instantane avant = instantane(dossier.chemin());
     bool ouverte = false;
     port.sur_partie_en_cours = [&](Modele_partie_en_cours& m) {
         ouverte = true;
-        EXPECT_EQ(jeu.mode_dialogue, 1);
+        EXPECT_EQ(jeu.mode_dialogue, Mode_dialogue::sauvegarde);
         EXPECT_EQ(jeu.score, 999999 - 384);  // charged before the window opens
         EXPECT_EQ(m.Entete, "Nom du fichier de sauvegarde");
         EXPECT_TRUE(m.Nom_fichier_visible);
@@ -112,16 +112,16 @@ TEST_F(Partie, la_penalite_est_due_meme_si_la_fenetre_est_annulee)
     EXPECT_TRUE(ouverte);
     EXPECT_EQ(jeu.score, 999999 - 384);
     EXPECT_EQ(jeu.plateau.Digit[3].Text, "6");  // 999615 shown
-    EXPECT_EQ(jeu.mode_jeu, 2);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     EXPECT_TRUE(instantane(dossier.chemin()) == avant);
 }
 
 TEST_F(Partie, une_penalite_qui_epuise_le_score_perd_la_partie_sans_ouvrir_la_fenetre)
 {
-    jouer(1, 1, "Zoé", false, {}, 300);
+    jouer(Mode_jeu::pays, 1, "Zoé", false, {}, 300);
     jeu.nb_erreurs = 3;
     commande_enregistrer(jeu);  // an unscripted window would fail the test
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_LE(jeu.score, 0);
     bool perdu = false;
     for (const auto& m : port.messages) perdu |= m.texte == "On arrête là ... ; la partie est terminée";
@@ -130,7 +130,7 @@ TEST_F(Partie, une_penalite_qui_epuise_le_score_perd_la_partie_sans_ouvrir_la_fe
 
 TEST_F(Partie, sauver_ecrit_dans_le_dossier_des_listes_et_rend_le_plateau_au_repos)
 {
-    jouer(3, 2, "Zoé", false, {3, 7}, 5000);
+    jouer(Mode_jeu::drapeaux, 2, "Zoé", false, {3, 7}, 5000);
     std::string boite;
     port.sur_partie_en_cours = [&](Modele_partie_en_cours& m) {
         ASSERT_TRUE(m.selecteur.changer_dossier(ici + "/parties"));
@@ -144,7 +144,7 @@ TEST_F(Partie, sauver_ecrit_dans_le_dossier_des_listes_et_rend_le_plateau_au_rep
 
     EXPECT_EQ(boite, "partie.CAE");
     EXPECT_EQ(fs::file_size("parties/partie.CAE"), 51u * 128u);
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_TRUE(plateau_au_repos());
     EXPECT_TRUE(jeu.partie_vierge);
     EXPECT_TRUE(jeu.partie_terminee);
@@ -153,7 +153,7 @@ TEST_F(Partie, sauver_ecrit_dans_le_dossier_des_listes_et_rend_le_plateau_au_rep
 
 TEST_F(Partie, les_noms_refuses_gardent_la_fenetre_ouverte_et_n_ecrivent_rien)
 {
-    jouer(1, 1, "Zoé", false, {}, 5000);
+    jouer(Mode_jeu::pays, 1, "Zoé", false, {}, 5000);
     std::ofstream("pris.CAE") << "ancienne partie";
     const Instantane avant = instantane(dossier.chemin());
     struct Essai {
@@ -185,12 +185,12 @@ TEST_F(Partie, les_noms_refuses_gardent_la_fenetre_ouverte_et_n_ecrivent_rien)
     EXPECT_TRUE(instantane(dossier.chemin()) == avant);
     EXPECT_FALSE(fs::exists("/tmp/evade.CAE"));
     EXPECT_FALSE(fs::exists(dossier.chemin().parent_path() / "evade.CAE"));
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
 }
 
 TEST_F(Partie, une_partie_qui_ne_peut_pas_etre_ecrite_reste_sur_le_plateau)
 {
-    jouer(2, 3, "Zoé", false, {3}, 5000);
+    jouer(Mode_jeu::capitales, 3, "Zoé", false, {3}, 5000);
     fs::create_directory("disparu");
     port.sur_partie_en_cours = [&](Modele_partie_en_cours& m) {
         ASSERT_TRUE(m.selecteur.changer_dossier(ici + "/disparu"));
@@ -203,7 +203,7 @@ TEST_F(Partie, une_partie_qui_ne_peut_pas_etre_ecrite_reste_sur_le_plateau)
     commande_enregistrer(jeu);
     ASSERT_FALSE(port.messages.empty());
     EXPECT_EQ(port.messages.back().titre, "Ecriture impossible");
-    EXPECT_EQ(jeu.mode_jeu, 2);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     EXPECT_FALSE(jeu.partie_terminee);
     EXPECT_TRUE(jeu.plateau.que_faire.Visible);
 }
@@ -211,7 +211,7 @@ TEST_F(Partie, une_partie_qui_ne_peut_pas_etre_ecrite_reste_sur_le_plateau)
 TEST_F(Partie, reprendre_sans_choisir_de_fichier)
 {
     port.sur_partie_en_cours = [&](Modele_partie_en_cours& m) {
-        EXPECT_EQ(jeu.mode_dialogue, 2);
+        EXPECT_EQ(jeu.mode_dialogue, Mode_dialogue::chargement);
         EXPECT_EQ(m.Entete, "Sélection de la partie à charger");
         EXPECT_FALSE(m.Nom_fichier_visible);
         EXPECT_TRUE(m.Fichier_actif);
@@ -231,9 +231,9 @@ TEST_F(Partie, une_partie_sauvee_puis_reprise_revient_telle_quelle_avec_une_nouv
     commencer(Choix_niveau::moyen, "Zoé");
     for (int k = 0; k < 4; ++k) bien_repondre();
     mal_repondre();
-    ASSERT_EQ(jeu.mode_jeu, 1);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     sauver_sous("zoe");
-    ASSERT_EQ(jeu.mode_jeu, 0);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     const std::int32_t score_sauve = jeu.score;  // the save's penalty included
     std::array<std::int16_t, NB_PAYS + 1> etats{};
     for (int i = 1; i <= NB_PAYS; ++i) etats[i] = jeu.table_pays[i].etat;
@@ -244,7 +244,7 @@ TEST_F(Partie, une_partie_sauvee_puis_reprise_revient_telle_quelle_avec_une_nouv
     port.reponses = {Reponse::oui};
     reprendre("zoe.CAE");
 
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.niveau, 2);
     EXPECT_EQ(jeu.nom_joueur, "Zoé");
     EXPECT_EQ(jeu.score, score_sauve);
@@ -273,7 +273,7 @@ TEST_F(Partie, une_partie_sous_parametrage_temporaire_emporte_son_ordre_et_ses_s
     jeu.meilleurs_scores[1][1] = {"Ana", 900000};
     jeu.meilleurs_scores[1][2] = {"Léo", 800000};
     jeu.meilleurs_scores[3][1] = {"Zoé", 700000};
-    jouer(2, 1, "Zoé", false, {5}, 600000);
+    jouer(Mode_jeu::capitales, 1, "Zoé", false, {5}, 600000);
     sauver_sous("tmp");
 
     jeu.fichier_param = "OSTRAL.SCE";
@@ -314,7 +314,7 @@ TEST_F(Partie, une_partie_refusee_reste_sur_le_disque_et_la_partie_en_cours_ne_c
 
 TEST_F(Partie, entree_sauve_et_le_double_clic_reprend)
 {
-    jouer(1, 2, "Zoé", false, {}, 5000);
+    jouer(Mode_jeu::pays, 2, "Zoé", false, {}, 5000);
     port.sur_partie_en_cours = [](Modele_partie_en_cours& m) {
         m.Nom_fichier = "vite";
         m.Nom_fichier_KeyDown('A');
@@ -331,7 +331,7 @@ TEST_F(Partie, entree_sauve_et_le_double_clic_reprend)
         EXPECT_TRUE(m.fermee);
     };
     commande_lire(jeu);
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_FALSE(fs::exists("vite.CAE"));
 }
 

@@ -43,7 +43,7 @@ protected:
     {
         charger_noms_pays(jeu.table_pays);
         // A game in progress: stage 2 at level 3, a few countries found.
-        jeu.mode_jeu = 2;
+        jeu.mode_jeu = Mode_jeu::capitales;
         jeu.niveau = 3;
         jeu.nom_joueur = "Hélène";
         jeu.score = 987654;
@@ -120,7 +120,7 @@ TEST_F(PartieSauvee, AllerRetourAvecLeParametrageTemporaire)
 
     // Another game meanwhile, under other settings.
     jeu.fichier_param = "AUTRE.SCE";
-    jeu.mode_jeu = 1;
+    jeu.mode_jeu = Mode_jeu::pays;
     jeu.niveau = 1;
     jeu.nom_joueur = "X";
     jeu.score = 1;
@@ -142,7 +142,7 @@ TEST_F(PartieSauvee, AllerRetourAvecLeParametrageTemporaire)
     EXPECT_EQ(jeu.nb_scores[2], 1);
     EXPECT_EQ(jeu.meilleurs_scores[2][1].nom, "Sam");
     EXPECT_EQ(jeu.meilleurs_scores[2][1].score, 5000);
-    EXPECT_EQ(jeu.mode_jeu, 2);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     EXPECT_EQ(jeu.niveau, 3);
     EXPECT_EQ(jeu.nom_joueur, "Zoë Œil €");
     EXPECT_EQ(jeu.score, 987654);
@@ -178,7 +178,7 @@ TEST_F(PartieSauvee, ParametrageNommeSupprimeDepuisLaSauvegarde)
     EXPECT_EQ(jeu.ordre_etapes[3], 3);
     for (int i = 1; i <= NB_PAYS; ++i) EXPECT_EQ(jeu.table_pays[i].exclu, 0);
     for (int l = 1; l <= 3; ++l) EXPECT_EQ(jeu.nb_scores[l], 0);
-    EXPECT_EQ(jeu.mode_jeu, 2);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     EXPECT_EQ(jeu.niveau, 3);
     EXPECT_EQ(jeu.nom_joueur, "Hélène");
     EXPECT_EQ(jeu.score, 987654);
@@ -199,7 +199,7 @@ TEST_F(PartieSauvee, LIndexDeChaquePaireDesigneLePays)
     EXPECT_EQ(jeu.table_pays[15].etat, 0);
     EXPECT_EQ(jeu.table_pays[16].etat, -1);
     EXPECT_EQ(jeu.table_pays[45].etat, -1);
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.niveau, 2);
     EXPECT_EQ(jeu.score, 4242);
 }

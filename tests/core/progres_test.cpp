@@ -68,7 +68,7 @@ protected:
     // Plays the stage to its end, right at the first click.
     void finir_etape()
     {
-        const std::int16_t etape = jeu.mode_jeu;
+        const Mode_jeu etape = jeu.mode_jeu;
         while (jeu.mode_jeu == etape) bien_repondre();
     }
 };
@@ -81,7 +81,7 @@ TEST_F(Progres, premier_coup_erreurs_et_date_par_pays_et_par_etape)
     mal_repondre();
     bien_repondre();
     finir_etape();  // countries, then capitals at the first click
-    ASSERT_EQ(jeu.mode_jeu, 2);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     EXPECT_TRUE(fs::exists(nom_fichier_progres)) << "written at the end of the stage";
     finir_etape();
     finir_etape();
@@ -169,7 +169,7 @@ TEST_F(Progres, une_partie_sauvee_et_reprise_compte_chaque_question_une_fois)
     const std::int16_t en_suspens = jeu.pays_cherche;
     mal_repondre();
     sauver_sous("alice");
-    ASSERT_EQ(jeu.mode_jeu, 0);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     Progres_joueur apres_sauvegarde = releve_sur_disque("Alice");
     EXPECT_EQ(apres_sauvegarde.bilans[1][en_suspens].posees, 0u) << "it waits for the resumed game";
     EXPECT_EQ(apres_sauvegarde.bilans[1][en_suspens].erreurs, 1u);
@@ -187,9 +187,9 @@ TEST_F(Progres, une_partie_sauvee_et_reprise_compte_chaque_question_une_fois)
         m.Bouton_OK_Click();
     };
     commande_lire(jeu2);
-    ASSERT_EQ(jeu2.mode_jeu, 1);
-    while (jeu2.mode_jeu == 1) clic_rond(jeu2, jeu2.pays_cherche);
-    while (jeu2.mode_jeu != 0) clic_rond(jeu2, jeu2.pays_cherche);
+    ASSERT_EQ(jeu2.mode_jeu, Mode_jeu::pays);
+    while (jeu2.mode_jeu == Mode_jeu::pays) clic_rond(jeu2, jeu2.pays_cherche);
+    while (jeu2.mode_jeu != Mode_jeu::aucun) clic_rond(jeu2, jeu2.pays_cherche);
 
     const Progres_joueur* j = trouver_joueur(jeu2, "  ALICE ");
     ASSERT_TRUE(j);
@@ -243,7 +243,7 @@ TEST_F(Progres, un_fichier_endommage_ou_d_une_autre_version_reste_sur_le_disque)
         };
         port2.sur_scores = [](Modele_scores& m) { m.ok(); };
         nouvelle_partie_commande(jeu2);
-        while (jeu2.mode_jeu != 0) clic_rond(jeu2, jeu2.pays_cherche);
+        while (jeu2.mode_jeu != Mode_jeu::aucun) clic_rond(jeu2, jeu2.pays_cherche);
         EXPECT_EQ(lire_fichier(nom_fichier_progres), c.octets);
         int signales = 0;
         for (const auto& m : port2.messages) signales += m.titre == "Progrès des joueurs";
@@ -256,7 +256,7 @@ TEST_F(Progres, un_fichier_qui_ne_peut_etre_ecrit_est_signale_une_fois)
     fs::create_directory(nom_fichier_progres);  // nothing can replace a folder
     commencer(Choix_niveau::moyen, "Alice");
     oublier();
-    while (jeu.mode_jeu != 0) bien_repondre();
+    while (jeu.mode_jeu != Mode_jeu::aucun) bien_repondre();
     int signales = 0;
     for (const auto& m : port.messages) signales += m.titre == "Ecriture impossible";
     EXPECT_EQ(signales, 1);

@@ -99,7 +99,7 @@ TEST_F(Tirage, rien_ne_change_quand_il_ne_reste_rien)
 {
     restants({});
     jeu.pays_cherche = 12;
-    jeu.mode_jeu = 1;
+    jeu.mode_jeu = Mode_jeu::pays;
     jeu.plateau.Texte_a_chercher.Caption = "avant";
     port.tirages = {0.5};
     tirer_question(jeu);
@@ -111,18 +111,18 @@ TEST_F(Tirage, rien_ne_change_quand_il_ne_reste_rien)
 TEST_F(Tirage, la_question_montre_le_nom_la_capitale_ou_le_drapeau)
 {
     restants({14});
-    jeu.mode_jeu = 1;
+    jeu.mode_jeu = Mode_jeu::pays;
     jeu.niveau = 2;
     jeu.plateau.Image_recherchee.Picture = {Sorte_image::drapeau, 1};
     tirer(0.0);
     EXPECT_EQ(jeu.plateau.Texte_a_chercher.Caption, "République française");
     EXPECT_EQ(jeu.plateau.Image_recherchee.Picture, (Image_ref{Sorte_image::drapeau, 1}));  // untouched
 
-    jeu.mode_jeu = 2;
+    jeu.mode_jeu = Mode_jeu::capitales;
     tirer(0.0);
     EXPECT_EQ(jeu.plateau.Texte_a_chercher.Caption, "Paris");
 
-    jeu.mode_jeu = 3;
+    jeu.mode_jeu = Mode_jeu::drapeaux;
     jeu.plateau.drapeau[14] = {0, 0, 150, 100};
     tirer(0.0);
     EXPECT_EQ(jeu.plateau.Image_recherchee.Picture, (Image_ref{Sorte_image::drapeau, 14}));
@@ -131,7 +131,7 @@ TEST_F(Tirage, la_question_montre_le_nom_la_capitale_ou_le_drapeau)
 
 TEST_F(Tirage, au_niveau_facile_la_forme_du_pays_est_centree_reduite_si_elle_deborde)
 {
-    jeu.mode_jeu = 1;
+    jeu.mode_jeu = Mode_jeu::pays;
     jeu.niveau = 1;
     Plateau& p = jeu.plateau;
     p.inv[14] = {};

@@ -116,7 +116,7 @@ TEST_F(Reponse_test, aux_drapeaux_les_pays_bas_et_le_luxembourg_repondent_l_un_p
 {
     jeu.ordre_etapes = {0, 3, 1, 0};
     commencer(Choix_niveau::moyen);
-    ASSERT_EQ(jeu.mode_jeu, 3);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::drapeaux);
 
     // 22 asked, 16 still to find: a right answer for 16.
     demander(22);
@@ -166,6 +166,25 @@ TEST_F(Reponse_test, la_lampe_apparait_a_la_troisieme_erreur_en_apprentissage_se
         bien_repondre();
         EXPECT_FALSE(jeu.plateau.Bouton_gruge.Visible);
     }
+}
+
+// The lamp's tooltip tells what it does and the price the answer it shows will
+// cost at that moment, which rises with every further wrong click.
+TEST_F(Reponse_test, la_bulle_de_la_lampe_dit_son_prix_du_moment_et_l_exclusion_des_scores)
+{
+    commencer(Choix_niveau::apprentissage);
+    mal_repondre_n(3);
+    const std::string& bulle = jeu.plateau.Bouton_gruge.ToolTipText;
+    EXPECT_NE(bulle.find("Montre le pays demandé"), std::string::npos) << bulle;
+    EXPECT_NE(bulle.find("Prix : 384 points"), std::string::npos) << bulle;
+    EXPECT_NE(bulle.find("n'entre pas dans les meilleurs scores"), std::string::npos) << bulle;
+
+    mal_repondre();
+    EXPECT_NE(bulle.find("Prix : 1\u00a0280 points"), std::string::npos) << bulle;
+    gruger(jeu);
+    const std::int32_t avant = jeu.score;
+    bien_repondre();
+    EXPECT_EQ(jeu.score, avant - 1280);
 }
 
 TEST_F(Reponse_test, la_gruge_montre_le_pays_puis_coute_sa_penalite_sans_le_compter_trouve)
@@ -226,7 +245,7 @@ TEST_F(Reponse_test, la_gruge_qui_ramene_le_score_a_zero_perd_la_partie)
     jeu.score = 384;
     oublier();
     bien_repondre();
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_EQ(port.messages.front().texte, "On arrête là ... ; la partie est terminée");
     EXPECT_EQ(port.messages.back().texte, "Votre score n'est pas enregistré puisque vous avez utilisé l'assistance");
 }
@@ -237,14 +256,14 @@ TEST_F(Reponse_test, un_score_tombe_exactement_a_zero_perd_la_partie)
     jeu.score = 2;
     mal_repondre();
     EXPECT_EQ(jeu.score, 1);
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
 
     // Down to exactly 0 with the first wrong click of the next question.
     bien_repondre();
     jeu.score = 1;
     oublier();
     mal_repondre();
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_EQ(jeu.score, -999999 + 3174);  // 45 in play, one country found
     EXPECT_EQ(port.noms_sons(), (std::vector<std::string>{"carte_pe.wav", "carte_ga.wav"}));
     ASSERT_EQ(port.messages.size(), 2u);
@@ -268,7 +287,7 @@ TEST_F(Reponse_test, perdre_a_la_quatrieme_erreur_en_apprentissage_laisse_la_lam
     jeu.plateau.Bouton_gruge.Visible = false;
     jeu.score = 64;
     mal_repondre();
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_EQ(jeu.nb_erreurs, 3);
     EXPECT_TRUE(jeu.plateau.Bouton_gruge.Visible);
 }
@@ -278,7 +297,7 @@ TEST_F(Reponse_test, les_clics_hors_etape_suivent_le_mode)
     int fiches = 0;
     port.sur_fiche = [&](Modele_fiche&) { ++fiches; };
 
-    jeu.mode_jeu = 4;
+    jeu.mode_jeu = Mode_jeu::edition_parametrage;
     jeu.table_pays[7].etat = 0;
     clic_rond(jeu, 7);
     EXPECT_EQ(jeu.table_pays[7].etat, -1);
@@ -288,13 +307,13 @@ TEST_F(Reponse_test, les_clics_hors_etape_suivent_le_mode)
     EXPECT_EQ(jeu.table_pays[7].etat, 0);
     EXPECT_EQ(rond(7).Picture.sorte, Sorte_image::Rondjaune);
 
-    jeu.mode_jeu = 5;
+    jeu.mode_jeu = Mode_jeu::affichage_parametrage;
     jeu.partie_vierge = true;
     clic_rond(jeu, 7);
     EXPECT_EQ(jeu.table_pays[7].etat, 0);
     EXPECT_FALSE(jeu.partie_vierge);
 
-    jeu.mode_jeu = 6;
+    jeu.mode_jeu = Mode_jeu::revision;
     jeu.partie_vierge = true;
     oublier();
     clic_rond(jeu, 12);
@@ -335,7 +354,7 @@ TEST_F(Reponse_test, chaque_etape_finie_annonce_la_suivante_ou_termine_la_partie
             EXPECT_EQ(port.messages[0].texte, c.message);
             EXPECT_EQ(port.messages[0].titre, "Etape suivante");
             EXPECT_EQ(port.messages[0].icone, Icone::information);
-            EXPECT_EQ(jeu.mode_jeu, c.ordre[2]);
+            EXPECT_EQ(jeu.mode_jeu, mode_etape(c.ordre[2]));
             EXPECT_EQ(jeu.nb_restants, 2);
             EXPECT_EQ(jeu.score, 999998);  // carried over
             EXPECT_EQ(jeu.plateau.Digit[1].Text, "8");
@@ -347,7 +366,7 @@ TEST_F(Reponse_test, chaque_etape_finie_annonce_la_suivante_ou_termine_la_partie
             // The last right answer plays no "ok"; the ranking comes before the board is cleared.
             EXPECT_EQ(port.noms_sons(), std::vector<std::string>{"carte_ga.wav"});
             EXPECT_EQ(dernier_message(), "Bravo, vous figurez dans le top ten");
-            EXPECT_EQ(jeu.mode_jeu, 0);
+            EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
             EXPECT_EQ(fenetres_scores, 1);
             EXPECT_TRUE(jeu.partie_terminee);
             EXPECT_FALSE(jeu.plateau.que_faire.Visible);

@@ -95,7 +95,7 @@ TEST_F(Compteurs, le_score_de_progression_pese_les_etapes_faites)
     };
     for (const auto& c : cas) {
         jeu.ordre_etapes = c.ordre;
-        jeu.mode_jeu = c.mode;
+        jeu.mode_jeu = static_cast<Mode_jeu>(c.mode);
         jeu.nb_pays_jeu = c.nb_pays_jeu;
         jeu.nb_restants = c.nb_restants;
         jeu.score = 123;
@@ -106,7 +106,7 @@ TEST_F(Compteurs, le_score_de_progression_pese_les_etapes_faites)
 
 TEST_F(Compteurs, sans_pays_en_jeu_le_score_de_progression_est_le_plus_bas)
 {
-    jeu.mode_jeu = 2;
+    jeu.mode_jeu = Mode_jeu::capitales;
     jeu.nb_pays_jeu = 0;
     jeu.nb_restants = 0;
     jeu.score = 999999;

@@ -77,7 +77,7 @@ TEST_F(Dialogue_nouvelle_partie, la_fenetre_montre_le_dernier_nom_et_niveau_et_r
     EXPECT_EQ(jeu.nom_joueur, "  Zoé des Champs-Ély");
     EXPECT_EQ(jeu.niveau, 1);
     EXPECT_TRUE(jeu.apprentissage);
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.score, 999999);
 }
 
@@ -88,11 +88,11 @@ TEST_F(Dialogue_nouvelle_partie, annuler_ou_fermer_la_fenetre_ne_commence_rien)
         [](QWidget* f) { f->close(); },
     };
     for (const auto& sortie : sorties) {
-        jeu.mode_jeu = 2;
+        jeu.mode_jeu = Mode_jeu::capitales;
         Reponse_modale reponse(sortie);
         nouvelle_partie_commande(jeu);
         EXPECT_TRUE(reponse.a_repondu());
-        EXPECT_EQ(jeu.mode_jeu, 0);
+        EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
         EXPECT_FALSE(jeu.plateau.que_faire.Visible);
     }
 }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QMenuBar>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QMouseEvent>
 
 #include <memory>
@@ -24,12 +25,15 @@ class Fenetre_principale_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).clear();  // 100 %, as on a first start
         fenetre = std::make_unique<Fenetre_principale>(jeu);
+        // An inner size of the scripted screen's 1024 x 768: its own layout.
+        fenetre->resize(1024, 768 + fenetre->menuBar()->sizeHint().height());
         fenetre->show();
     }
 
     // The settings editor: every circle shown, yellow or red, clicks toggle countries.
-    void entrer_parametrage(std::int16_t mode)
+    void entrer_parametrage(Mode_jeu mode)
     {
         jeu.mode_jeu = mode;
         preparer_etape(jeu);
@@ -41,11 +45,15 @@ protected:
 
     static QRgb pixel_image(Image_ref ref, QPoint p) { return image(ref).toImage().pixel(p); }
 
+    // A press and a release at the same place.
     void presser(QPoint ou, Qt::MouseButton bouton)
     {
         QMouseEvent pression(QEvent::MouseButtonPress, ou, fenetre->carte->mapToGlobal(ou), bouton, bouton,
                              Qt::NoModifier);
         QApplication::sendEvent(fenetre->carte, &pression);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ou, fenetre->carte->mapToGlobal(ou), bouton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(fenetre->carte, &relache);
     }
 
     Dossier_temporaire dossier;
@@ -70,7 +78,7 @@ TEST_F(Fenetre_principale_test, montre_la_carte_a_sa_place)
 
 TEST_F(Fenetre_principale_test, les_ronds_se_dessinent_au_dessus_de_la_carte)
 {
-    entrer_parametrage(4);
+    entrer_parametrage(Mode_jeu::edition_parametrage);
     const Image& rond = jeu.plateau.rond[5];
     ASSERT_TRUE(rond.Visible);
     const QPoint centre(10, 10);
@@ -90,7 +98,7 @@ class Clic_rond_test : public Fenetre_principale_test, public ::testing::WithPar
 
 TEST_P(Clic_rond_test, seul_un_pixel_du_rond_atteint_les_regles)
 {
-    entrer_parametrage(4);
+    entrer_parametrage(Mode_jeu::edition_parametrage);
     const Cas_clic cas = GetParam();
     const Image& rond = jeu.plateau.rond[5];
     presser(QPoint(rond.Left, rond.Top) + cas.decalage, cas.bouton);
@@ -113,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Clics, Clic_rond_test,
 
 TEST_F(Fenetre_principale_test, le_rond_du_dessus_gagne_et_un_rond_cache_ne_compte_pas)
 {
-    entrer_parametrage(4);
+    entrer_parametrage(Mode_jeu::edition_parametrage);
     Plateau& p = jeu.plateau;
     // Circle 9 laid over circle 8: the later one is drawn on top.
     p.rond[9].Left = p.rond[8].Left;
@@ -143,7 +151,7 @@ class Barre_test : public Fenetre_principale_test, public ::testing::WithParamIn
 
 TEST_P(Barre_test, le_geste_du_joueur_deplace_la_carte_et_ses_pays)
 {
-    entrer_parametrage(5);
+    entrer_parametrage(Mode_jeu::affichage_parametrage);
     const Cas_barre cas = GetParam();
     const bool horizontale = cas.sens == Qt::Horizontal;
     QScrollBar* barre = horizontale ? fenetre->barre_h : fenetre->barre_v;
@@ -172,7 +180,7 @@ TEST_P(Barre_test, le_geste_du_joueur_deplace_la_carte_et_ses_pays)
 TEST_F(Fenetre_principale_test, un_pas_de_defilement_montre_ce_qu_un_dessin_complet_montrerait)
 {
     fenetre->resize(1024, 768);  // the whole map window on screen
-    entrer_parametrage(5);
+    entrer_parametrage(Mode_jeu::affichage_parametrage);
     QApplication::processEvents();
     for (QScrollBar* barre : {fenetre->barre_h, fenetre->barre_v, fenetre->barre_h}) {
         barre->triggerAction(barre == fenetre->barre_h && barre->value() > 0 ? QAbstractSlider::SliderSingleStepSub
@@ -196,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Gestes, Barre_test,
 
 TEST_F(Fenetre_principale_test, les_cases_du_parametrage_suivent_les_regles)
 {
-    entrer_parametrage(4);
+    entrer_parametrage(Mode_jeu::edition_parametrage);
     Plateau& p = jeu.plateau;
     ASSERT_TRUE(fenetre->Bouton[10]->isChecked());
     ASSERT_TRUE(fenetre->Bouton[11]->isVisible());
@@ -218,7 +226,7 @@ TEST_F(Fenetre_principale_test, les_cases_du_parametrage_suivent_les_regles)
     ASSERT_EQ(fenetre->BTN[2]->text(), QString::fromUtf8("Annuler"));
     ASSERT_TRUE(fenetre->BTN[2]->isVisible());
     fenetre->BTN[2]->click();
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_FALSE(fenetre->BTN[2]->isVisible());
     EXPECT_FALSE(fenetre->Bouton[1]->isVisible());
     EXPECT_FALSE(fenetre->LBL_Param[1]->isVisible());
@@ -260,10 +268,11 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
 {
     const std::vector<std::pair<QString, QStringList>> arbre{
         {"Fichier", {"Nouvelle Partie", "Enregistrer la partie en cours", "Lire une partie entamée", "Quitter"}},
-        {"Score", {"Niveau en cours", "Niveau facile", "Niveau moyen", "Niveau difficile", "Remise à zéro"}},
+        {"Score", {"Niveau en cours", "Niveau facile", "Niveau moyen", "Niveau difficile", "Remise à zéro", "Progrès des joueurs…"}},
         {"Révision", {}},
         {"Paramétrer",
          {"Afficher le paramétrage courant", "Recharger un paramétrage existant", "Paramétrer le jeu"}},
+        {"Affichage", {"Taille de la carte", "Agrandir la carte", "Réduire la carte"}},
         {"Aide", {}},
         {"A propos", {}},
     };
@@ -275,7 +284,8 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
         if (QMenu* menu = menus[m]->menu())
             for (QAction* a : menu->actions()) {
                 commandes << a->text();
-                EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+                // Only the map's size has keys of its own.
+                EXPECT_EQ(a->shortcut().isEmpty(), arbre[m].first != "Affichage" || a->menu() != nullptr) << a->text().toStdString();
             }
         EXPECT_EQ(commandes, arbre[m].second);
     }
@@ -305,14 +315,14 @@ TEST_F(Fenetre_principale_test, les_menus_suivent_leur_etat_dans_le_modele)
 TEST_F(Fenetre_principale_test, les_commandes_de_la_barre_appellent_leur_routine)
 {
     action_de_barre(fenetre->menuBar(), "Révision")->trigger();
-    EXPECT_EQ(jeu.mode_jeu, 6);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::revision);
     EXPECT_EQ(fenetre->carte->width(), 798);  // the whole width, shown at once
     EXPECT_TRUE(fenetre->carte->rond_sous(QPoint(jeu.plateau.rond[3].Left + 10, jeu.plateau.rond[3].Top + 10)) == 3);
 
     action_de_barre(fenetre->menuBar(), "A propos")->trigger();
     EXPECT_EQ(port.messages.back().titre, "A propos...");
 
-    jeu.plateau.aide_contexte = 65;
+    jeu.plateau.aide_contexte = Sujet_aide::parametrage;
     action_de_barre(fenetre->menuBar(), "Aide")->trigger();
     ASSERT_EQ(port.aides.size(), 1u);
     EXPECT_EQ(port.aides.back(), std::make_pair(std::string("OSTRAL.HLP"), 10));
@@ -320,7 +330,7 @@ TEST_F(Fenetre_principale_test, les_commandes_de_la_barre_appellent_leur_routine
 
 TEST_F(Fenetre_principale_test, f1_ouvre_l_aide_au_sujet_de_l_element)
 {
-    jeu.plateau.aide_contexte = 65;
+    jeu.plateau.aide_contexte = Sujet_aide::parametrage;
     QMenu* fichier = action_de_barre(fenetre->menuBar(), "Fichier")->menu();
     const std::vector<std::pair<QWidget*, int>> cas{
         {fenetre->barre_h, 10},       // the scroll bars, the map and the frames carry topic 10

@@ -113,7 +113,7 @@ TEST_F(Fenetres_fichiers, sauver_une_partie)
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].titre, "Courage");
     EXPECT_TRUE(fs::exists("partie.CAE"));
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
 }
 
 TEST_F(Fenetres_fichiers, entree_dans_le_nom_vaut_ok_une_seule_fois)
@@ -164,7 +164,7 @@ TEST_F(Fenetres_fichiers, reprendre_une_partie_d_un_double_clic_dans_un_autre_do
     commande_lire(jeu);
     EXPECT_TRUE(reponse.a_repondu());
     EXPECT_FALSE(fs::exists("sous/rangee.CAE"));
-    EXPECT_EQ(jeu.mode_jeu, 1);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.niveau, 3);
     EXPECT_EQ(jeu.nb_restants, NB_PAYS - 1);
 }
@@ -201,7 +201,7 @@ TEST_F(Fenetres_fichiers, nommer_un_parametrage)
     EXPECT_TRUE(reponse.a_repondu());
     EXPECT_TRUE(fs::exists("neuf.SCE"));
     EXPECT_EQ(jeu.fichier_param, ici + "/neuf.SCE");
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_TRUE(port.messages.empty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(Fenetres_fichiers, fermer_le_parametrage_autrement_que_par_ok_le_laisse_n
         BTN_Click(jeu, 1);
         EXPECT_TRUE(reponse.a_repondu());
         EXPECT_FALSE(jeu.param_valide);
-        EXPECT_EQ(jeu.mode_jeu, 4);  // editing goes on
+        EXPECT_EQ(jeu.mode_jeu, Mode_jeu::edition_parametrage);  // editing goes on
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    // The players' own settings (the map's size) stay out of reach.
+    QTemporaryDir reglages;
+    setenv("XDG_CONFIG_HOME", reglages.path().toLocal8Bit().constData(), 1);
     QApplication application(argc, argv);
     installer_traduction_francaise(application);
     return RUN_ALL_TESTS();

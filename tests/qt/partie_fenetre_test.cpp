@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,8 +13,10 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "app/fenetre_aide.hpp"
 #include "app/fenetre_principale.hpp"
 #include "app/port_qt.hpp"
 #include "core/dossier_temporaire.hpp"
@@ -26,17 +29,22 @@ class Partie_fenetre : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // A fresh folder: the information file is created, and the player told.
-        Reponse_modale creation([](QWidget* f) {
+        // A fresh folder: the information file is created, and the player told
+        // over the main window, once it is on screen, as the game starts.
+        port.differer_messages();
+        fenetre = std::make_unique<Fenetre_principale>(jeu);
+        port.attacher(fenetre.get(), [this] { fenetre->afficher(); });
+        fenetre->showMaximized();
+        Reponse_modale creation([this](QWidget* f) {
             auto* boite = qobject_cast<QMessageBox*>(f);
             ASSERT_NE(boite, nullptr);
             EXPECT_EQ(boite->windowTitle(), "Création du fichier Info");
+            EXPECT_EQ(boite->parentWidget(), fenetre.get());
+            EXPECT_TRUE(fenetre->isVisible());
             boite->button(QMessageBox::Ok)->click();
         });
-        fenetre = std::make_unique<Fenetre_principale>(jeu);
+        port.montrer_messages_differes();
         ASSERT_TRUE(creation.a_repondu());
-        port.attacher(fenetre.get(), [this] { fenetre->afficher(); });
-        fenetre->showMaximized();
     }
 
     // The player clicks the middle of circle i as the map shows it.
@@ -48,6 +56,9 @@ protected:
         QMouseEvent pression(QEvent::MouseButtonPress, ou, fenetre->carte->mapToGlobal(ou), Qt::LeftButton,
                              Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(fenetre->carte, &pression);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ou, fenetre->carte->mapToGlobal(ou), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre->carte, &relache);
     }
 
     // A command of the menu bar, as the player chooses it.
@@ -94,7 +105,7 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
         choisir("Fichier", "Nouvelle Partie");
         ASSERT_TRUE(reponse.a_repondu());
     }
-    ASSERT_EQ(jeu.mode_jeu, 1);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     const auto demande = [this] { return jeu.pays_cherche; };
     EXPECT_EQ(fenetre->Texte_a_chercher->text().toStdString(), jeu.table_pays[demande()].nom_officiel);
     EXPECT_EQ(reste(), "002");
@@ -110,7 +121,7 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
         cliquer(demande());
         ASSERT_TRUE(reponse.a_repondu());
     }
-    ASSERT_EQ(jeu.mode_jeu, 2);
+    ASSERT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
     EXPECT_EQ(fenetre->Texte_a_chercher->text().toStdString(), jeu.table_pays[demande()].capitale);
     EXPECT_EQ(reste(), "002");
     cliquer(demande());
@@ -131,9 +142,53 @@ TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs
     ASSERT_TRUE(bravo.a_repondu());
     ASSERT_TRUE(scores && scores->a_repondu());
 
-    EXPECT_EQ(jeu.mode_jeu, 0);
+    EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_FALSE(fenetre->que_faire->isVisible());
     EXPECT_TRUE(std::filesystem::exists(jeu.fichier_param));
+}
+
+// F1 in a modal window opens the help in front of it, as one of its windows,
+// which the modal window leaves usable; Escape closes it; it keeps its place
+// and outlives the modal window.
+TEST_F(Partie_fenetre, l_aide_d_une_fenetre_modale_s_ouvre_devant_elle_et_lui_survit)
+{
+    {
+        std::ofstream aide("OSTRAL.HLP");
+        aide << "<html><body><a name=\"10\"></a><h1>Jeu</h1><a name=\"20\"></a><h2>Nouvelle partie</h2></body></html>";
+    }
+    QRect place;
+    Reponse_modale nouvelle([&](QWidget* f) {
+        auto* nom = f->findChild<QLineEdit*>("boite_nom_joueur");
+        ASSERT_NE(nom, nullptr);
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(nom, &f1);
+        Fenetre_aide* aide = port.fenetre_aide();
+        ASSERT_NE(aide, nullptr);
+        EXPECT_TRUE(aide->isVisible());
+        EXPECT_EQ(aide->parentWidget(), f);
+        EXPECT_TRUE(aide->isWindow());
+        EXPECT_EQ(aide->page()->source().fragment(), "20");
+
+        aide->move(aide->pos() + QPoint(13, 9));  // where the player puts it
+        place = aide->geometry();
+        QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(aide->page(), &echap);
+        EXPECT_FALSE(aide->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), f);
+
+        QApplication::sendEvent(nom, &f1);
+        EXPECT_TRUE(aide->isVisible());
+        EXPECT_EQ(aide->geometry(), place);
+        f->findChild<QPushButton*>("Bouton_annuler")->click();
+    });
+    choisir("Fichier", "Nouvelle Partie");
+    ASSERT_TRUE(nouvelle.a_repondu());
+
+    Fenetre_aide* aide = port.fenetre_aide();
+    ASSERT_NE(aide, nullptr);
+    EXPECT_TRUE(aide->isVisible());
+    EXPECT_EQ(aide->parentWidget(), fenetre.get());
+    EXPECT_EQ(aide->geometry(), place);
 }
 
 }  // namespace

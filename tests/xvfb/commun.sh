@@ -29,6 +29,8 @@ demarrer_xvfb() {  # $1: screen size, as 1024x768
   local numero
   read -r -t "$delai" numero <"$travail/affichage" || echec "Xvfb n'a pas démarré"
   export DISPLAY=":$numero"
+  # The game must draw on that server, whatever platform the caller chose.
+  export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$travail/xdg"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }

@@ -1,0 +1,60 @@
+#pragma once
+// The game's named states. Their numbers are those stored in files and in the
+// help file's anchors, so they must never change.
+#include <cstdint>
+
+// What the main window is doing; decides what a circle click means.
+enum class Mode_jeu : std::int16_t {
+    aucun = 0,
+    pays = 1,
+    capitales = 2,
+    drapeaux = 3,
+    edition_parametrage = 4,
+    affichage_parametrage = 5,
+    revision = 6,
+};
+
+constexpr std::int16_t valeur(Mode_jeu mode) { return static_cast<std::int16_t>(mode); }
+
+// A stage kind of `ordre_etapes` (0 for none, 1..3) is the mode that plays it.
+constexpr Mode_jeu mode_etape(std::int16_t sorte) { return static_cast<Mode_jeu>(sorte); }
+
+// One of the three stages of a game: a country is asked and a click answers it.
+constexpr bool est_etape(Mode_jeu mode)
+{
+    return mode == Mode_jeu::pays || mode == Mode_jeu::capitales || mode == Mode_jeu::drapeaux;
+}
+
+// Settings shown on the map, for editing or for display.
+constexpr bool est_parametrage(Mode_jeu mode)
+{
+    return mode == Mode_jeu::edition_parametrage || mode == Mode_jeu::affichage_parametrage;
+}
+
+// Every country and its circle shown, as in settings modes and revision.
+constexpr bool montre_tous_les_pays(Mode_jeu mode)
+{
+    return est_parametrage(mode) || mode == Mode_jeu::revision;
+}
+
+// What the file windows are opened for: saving a game or settings, loading
+// one, or (settings only) saving unchanged temporary settings with their scores.
+enum class Mode_dialogue : std::int16_t {
+    aucun = 0,
+    sauvegarde = 1,
+    chargement = 2,
+    sauvegarde_avec_scores = 3,
+};
+
+// Help topics, the anchors of the help file.
+enum class Sujet_aide : int {
+    aucun = 0,
+    general = 10,
+    nouvelle_partie = 20,
+    parametrage = 65,
+    scores = 90,
+    fiche = 160,
+    progres_joueurs = 140,
+};
+
+constexpr int numero(Sujet_aide sujet) { return static_cast<int>(sujet); }

@@ -1,0 +1,24 @@
+#include "engine/defilement.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/jeu.hpp"
+#include "engine/navigation.hpp"
+
+int pas_molette_h(const Plateau& p) { return std::max(1, p.carte.Width / 10); }
+int pas_molette_v(const Plateau& p) { return std::max(1, p.carte.Height / 10); }
+
+void tourner_molette(Jeu& jeu, double crans_h, double crans_v)
+{
+    const Plateau& p = jeu.plateau;
+    defiler(jeu, static_cast<int>(std::lround(crans_h * pas_molette_h(p))),
+            static_cast<int>(std::lround(crans_v * pas_molette_v(p))));
+}
+
+void defiler(Jeu& jeu, int dx, int dy)
+{
+    const Plateau& p = jeu.plateau;
+    if (dx != 0 && p.barre_h.Visible) regler_barre_h(jeu, p.barre_h.Value + dx);
+    if (dy != 0 && p.barre_v.Visible) regler_barre_v(jeu, p.barre_v.Value + dy);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Moving the map by the wheel and by dragging it: both move the scroll bars'
+// values, so everything a change of the bars does still happens, once per change.
+struct Jeu;
+struct Plateau;
+
+// A notch of the wheel moves about a tenth of what the map window shows.
+int pas_molette_h(const Plateau& p);
+int pas_molette_v(const Plateau& p);
+
+// Notches turned, positive towards the right or the bottom of the map.
+void tourner_molette(Jeu& jeu, double crans_h, double crans_v);
+
+// Moves the map by map pixels, positive towards the right or the bottom; a
+// hidden bar stays at 0.
+void defiler(Jeu& jeu, int dx, int dy);

@@ -1,0 +1,82 @@
+#include "engine/zoom_carte.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/disposition.hpp"
+#include "engine/jeu.hpp"
+
+namespace {
+
+// Sizes are whole pixels; a tiny margin keeps w / (w / n) from rounding to n - 1.
+int divisee(int taille, double zoom) { return static_cast<int>(std::floor(taille / zoom + 1e-9)); }
+int multipliee(int taille, double zoom) { return static_cast<int>(std::ceil(taille * zoom - 1e-9)); }
+
+// The bottom-right corner of what the rules lay out for a size, at the normal
+// width: the map window with its bars, and the right-hand panel.
+Taille_zone etendue(const Jeu& jeu, Taille_zone disposee)
+{
+    Jeu essai = jeu;
+    essai.largeur_disposee = disposee.largeur;
+    essai.hauteur_disposee = disposee.hauteur;
+    essai.carte_pleine_largeur = false;
+    dimensionner_carte(essai);
+    disposer_panneau_droite(essai);
+    const Plateau& p = essai.plateau;
+    int droite = p.Boite_score.Left + p.Boite_score.Width;
+    int bas = p.Boite_score.Top + p.Boite_score.Height;
+    droite = std::max(droite, p.carte.Left + p.carte.Width + (p.barre_v.Visible ? p.barre_v.Width : 0));
+    bas = std::max(bas, p.carte.Top + p.carte.Height + (p.barre_h.Visible ? p.barre_h.Height : 0));
+    return {droite, bas};
+}
+
+Echelle_disposee essai(int choix, Taille_zone reference)
+{
+    double zoom = choix == taille_ajustee ? zoom_ajuste(reference) : choix / 100.0;
+    zoom = std::min({zoom, static_cast<double>(reference.largeur) / disposition_minimale.largeur,
+                     static_cast<double>(reference.hauteur) / disposition_minimale.hauteur});
+    zoom = std::max(zoom, 0.1);  // an empty window still gets a size
+    return {zoom, {divisee(reference.largeur, zoom), divisee(reference.hauteur, zoom)}};
+}
+
+}  // namespace
+
+bool taille_connue(int choix)
+{
+    return choix == taille_ajustee || std::find(tailles_carte.begin(), tailles_carte.end(), choix) != tailles_carte.end();
+}
+
+double zoom_ajuste(Taille_zone zone)
+{
+    // The map shows whole when the map window, the screen width less the panel
+    // and margins (372), is wider than the map, and 80 % of the height is taller.
+    constexpr int largeur_sans_barre = 798 + 372 + 1;
+    int hauteur_sans_barre = static_cast<int>(std::ceil(697 / 0.8));
+    while (std::floor(hauteur_sans_barre * 0.8) <= 696) ++hauteur_sans_barre;
+    return std::min(static_cast<double>(zone.largeur) / largeur_sans_barre,
+                    static_cast<double>(zone.hauteur) / hauteur_sans_barre);
+}
+
+int taille_voisine(double zoom, int sens)
+{
+    const int pourcent = static_cast<int>(std::lround(zoom * 100));
+    if (sens > 0) {
+        for (const int t : tailles_carte)
+            if (t > pourcent) return t;
+        return tailles_carte.back();
+    }
+    for (auto t = tailles_carte.rbegin(); t != tailles_carte.rend(); ++t)
+        if (*t < pourcent) return *t;
+    return tailles_carte.front();
+}
+
+Echelle_disposee echelle_disposee(const Jeu& jeu, int choix, Taille_zone zone, bool maximisee)
+{
+    if (maximisee) {
+        const Echelle_disposee ecran = essai(choix, {jeu.largeur_ecran, jeu.hauteur_ecran});
+        const Taille_zone bord = etendue(jeu, ecran.disposee);
+        if (multipliee(bord.largeur, ecran.zoom) <= zone.largeur && multipliee(bord.hauteur, ecran.zoom) <= zone.hauteur)
+            return ecran;
+    }
+    return essai(choix, zone);
+}
