@@ -33,6 +33,8 @@ void attendre_affichage(QWidget& fenetre)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The desktop finds the window's menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ostral.ostral"));
     installer_traduction_francaise(application);
     garder_modales_visibles();
 

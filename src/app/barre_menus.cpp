@@ -7,7 +7,6 @@
 #include "engine/menus.hpp"
 #include "engine/nouvelle_partie.hpp"
 #include "engine/partie_en_cours.hpp"
-#include "files/fichier_param.hpp"
 #include "settings/commandes_param.hpp"
 
 Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)

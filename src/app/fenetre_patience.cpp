@@ -1,8 +1,8 @@
 #include "app/fenetre_patience.hpp"
 
-#include "app/images.hpp"
-#include "app/polices.hpp"
 #include "dialogs/fenetre_fixe.hpp"
+#include "dialogs/images.hpp"
+#include "dialogs/polices.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "app/case_modele.hpp"
-#include "app/images.hpp"
-#include "app/polices.hpp"
+#include "dialogs/images.hpp"
+#include "dialogs/polices.hpp"
 #include "engine/defilement.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/images.hpp"
+#include "dialogs/images.hpp"
 
 namespace {
 

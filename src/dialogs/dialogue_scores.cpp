@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/polices.hpp"
+#include "dialogs/polices.hpp"
 #include "dialogs/dialogues.hpp"
 #include "dialogs/fenetre_fixe.hpp"
 #include "engine/meilleurs_scores.hpp"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QString>
 
-#include "app/images.hpp"
-#include "app/polices.hpp"
+#include "dialogs/images.hpp"
+#include "dialogs/polices.hpp"
 #include "dialogs/dialogues.hpp"
 #include "engine/fiche.hpp"
 

@@ -7,12 +7,13 @@
 #include "engine/affichage.hpp"
 #include "engine/conseil_resolution.hpp"
 #include "engine/disposition.hpp"
+#include "engine/ecriture.hpp"
 #include "engine/jeu.hpp"
 #include "engine/progres.hpp"
 #include "files/fichier_infos.hpp"
 #include "files/fichier_ini.hpp"
-#include "files/fichier_param.hpp"
 #include "files/fichiers.hpp"
+#include "settings/fichiers_param.hpp"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +56,18 @@ std::string dossier_de_travail()
 }
 
 }  // namespace
+
+void creer_fichier_infos(Jeu& jeu)
+{
+    jeu.port.message("Apparamment, le fichier facultatif d'information sur les pays n'existe pas ; "
+                     "j'en recrée un, que vous pourrez compléter par la commande Outils du jeu",
+                     "Création du fichier Info", Icone::information);
+    ecrire_fichier(jeu, nom_fichier_infos, [&] {
+        return octets_fichier_infos(
+            jeu.table_pays,
+            "Vous pouvez enregistrer les caractéristiques du pays par la commande 'Outils' du menu du jeu");
+    });
+}
 
 int position_centree(int taille_ecran, int taille_client)
 {

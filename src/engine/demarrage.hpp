@@ -26,3 +26,5 @@ Modele_patience preparer_ecran_attente(Jeu& jeu);
 // The main window's load: screen size again, then the whole initial state.
 void charger_ecran_principal(Jeu& jeu);
 void initialiser_programme(Jeu& jeu);
+// Tells the player, then writes an information file with a blank sheet per country.
+void creer_fichier_infos(Jeu& jeu);

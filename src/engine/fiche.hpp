@@ -1,6 +1,5 @@
 #pragma once
 // The information sheet of country `pays_fiche`, opened beside it on the map.
-#include "data/etats.hpp"
 #include "engine/plateau.hpp"
 
 struct Jeu;

@@ -4,7 +4,7 @@
 #include "engine/meilleurs_scores.hpp"
 #include "engine/progres.hpp"
 #include "engine/score.hpp"
-#include "files/fichier_param.hpp"
+#include "settings/fichiers_param.hpp"
 
 namespace {
 

@@ -8,21 +8,12 @@
 
 #include "data/etats.hpp"
 #include "data/pays.hpp"
+#include "data/scores.hpp"
+#include "data/version.hpp"
 #include "engine/disposition.hpp"
 #include "engine/plateau.hpp"
 #include "engine/port.hpp"
 #include "engine/suivi_progres.hpp"
-
-inline const std::string version_jeu = "Version 3.00 du 03/11/2001";
-inline const std::string nom_fichier_temporaire = "~tmp.~ce";
-
-struct Entree_score {
-    std::string nom;
-    std::int32_t score = 0;
-};
-
-constexpr int NB_NIVEAUX = 3;
-constexpr int NB_RANGS = 10;
 
 struct Jeu {
     explicit Jeu(Port& p) : port(p) {}
@@ -67,8 +58,8 @@ struct Jeu {
 
     // Settings and best scores.
     std::string fichier_param = "OSTRAL.SCE";
-    std::array<std::array<Entree_score, NB_RANGS + 1>, NB_NIVEAUX + 1> meilleurs_scores{};  // [1..3][1..10]
-    std::array<std::int16_t, NB_NIVEAUX + 1> nb_scores{};                                   // 1..3
+    Table_scores meilleurs_scores{};
+    Compte_scores nb_scores{};
     Mode_dialogue mode_dialogue = Mode_dialogue::aucun;
 
     // Settings panel.

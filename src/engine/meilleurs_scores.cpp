@@ -2,6 +2,7 @@
 
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
+#include "settings/fichiers_param.hpp"
 
 namespace {
 
@@ -51,4 +52,14 @@ void afficher_meilleurs_scores(Jeu& jeu, std::int16_t niveau_demande)
 {
     jeu.niveau_affiche = niveau_demande;
     montrer_meilleurs_scores(jeu);
+}
+
+void raz_scores(Jeu& jeu)
+{
+    const Reponse r = jeu.port.message(
+        "Confirmez-vous que vous voulez perdre définitivement la trace de vos performances ?",
+        "Remise à zéro des meilleurs scores", Icone::question, Boutons::oui_non);
+    if (r != Reponse::oui) return;
+    vider_meilleurs_scores(jeu);
+    ecrire_fichier_param(jeu, false);
 }

@@ -1,6 +1,5 @@
 #pragma once
 // The best-scores window of one level and its model.
-#include "data/etats.hpp"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,3 +29,5 @@ Modele_scores preparer_scores(Jeu& jeu);
 void montrer_meilleurs_scores(Jeu& jeu);
 // The Score menu's commands.
 void afficher_meilleurs_scores(Jeu& jeu, std::int16_t niveau_demande);
+// The command Score > "Remise à zéro".
+void raz_scores(Jeu& jeu);

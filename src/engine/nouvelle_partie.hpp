@@ -1,6 +1,5 @@
 #pragma once
 // The command "Nouvelle Partie" and its dialog's model.
-#include "data/etats.hpp"
 #include <cstddef>
 #include <string>
 

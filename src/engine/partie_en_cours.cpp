@@ -12,7 +12,7 @@
 #include "engine/question.hpp"
 #include "engine/reponse.hpp"
 #include "engine/score.hpp"
-#include "files/partie_sauvee.hpp"
+#include "engine/sauvegarde_partie.hpp"
 
 namespace {
 

@@ -3,40 +3,38 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/jeu.hpp"
+#include "data/version.hpp"
 #include "files/enregistrements.hpp"
 #include "files/fichiers.hpp"
 
-std::optional<std::string> lire_fichier_ini()
+std::optional<std::string> interpreter_fichier_ini(std::string_view octets)
 {
-    const auto octets = lire_fichier(nom_fichier_ini);
-    if (!octets) return std::nullopt;
+    if (octets.size() > TAILLE_ENREGISTREMENT) return std::nullopt;
     try {
-        Lecteur_enregistrements lecteur(*octets);
+        Lecteur_enregistrements lecteur(octets);
         return lecteur.nouveau().chaine();
     } catch (const Erreur_format&) {
         return std::nullopt;
     }
 }
 
-bool ecrire_fichier_ini(Jeu& jeu, const std::string& chemin)
+std::optional<std::string> lire_fichier_ini()
+{
+    const auto octets = lire_fichier(nom_fichier_ini, TAILLE_ENREGISTREMENT);
+    if (!octets) return std::nullopt;
+    return interpreter_fichier_ini(*octets);
+}
+
+std::string octets_fichier_ini(const std::string& chemin)
 {
     Ecrivain_enregistrements ecrivain;
-    try {
-        ecrivain.nouveau().chaine(chemin);
-    } catch (const Erreur_trop_long&) {
-        signaler_texte_trop_long(jeu, nom_fichier_ini);
-        return false;
-    }
-    if (!remplacer_fichier(nom_fichier_ini, ecrivain.octets())) {
-        signaler_ecriture_impossible(jeu, nom_fichier_ini);
-        return false;
-    }
-    return true;
+    ecrivain.nouveau().chaine(chemin);
+    return ecrivain.octets();
 }
 
 bool chemin_parametrage_acceptable(const std::string& chemin)
 {
+    if (chemin_trompeur(chemin)) return false;
     if (chemin == nom_fichier_temporaire) return true;
     const std::string suffixe = ".SCE";
     if (chemin.size() <= suffixe.size()) return false;

@@ -2,16 +2,18 @@
 // The start-up pointer file: one record naming the settings file to use.
 #include <optional>
 #include <string>
-
-struct Jeu;
+#include <string_view>
 
 inline const std::string nom_fichier_ini = "OSTRAL.INI";
 
-// The path of its first record; nothing when the file is absent or unreadable.
+// The path of its first record; nothing when the bytes are not such a file.
+std::optional<std::string> interpreter_fichier_ini(std::string_view octets);
+// The same, read from the pointer file; nothing when it is absent or unreadable.
 std::optional<std::string> lire_fichier_ini();
-// Replaces the pointer file by one naming `chemin`; reports a failure.
-bool ecrire_fichier_ini(Jeu& jeu, const std::string& chemin);
+// The file naming `chemin`; throws Erreur_trop_long when it does not fit.
+std::string octets_fichier_ini(const std::string& chemin);
 
 // A settings path read from a file is trusted only when the game itself could
-// have written it: the temporary name, or a name ending in ".SCE".
+// have written it: the temporary name, or a name ending in ".SCE", with no
+// character that the system would read otherwise.
 bool chemin_parametrage_acceptable(const std::string& chemin);

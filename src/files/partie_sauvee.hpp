@@ -1,12 +1,50 @@
 #pragma once
 // Saved games (".CAE"): the settings used, stage, player, level, score and
 // every country's state.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
-struct Jeu;
+#include "data/pays.hpp"
+#include "data/scores.hpp"
+#include "files/enregistrements.hpp"
 
-// Returns false, after telling the player, when nothing could be written.
-bool sauver_partie(Jeu& jeu, const std::string& chemin);
-// Returns false, after telling the player, when the file is refused; the
-// current game is then untouched.
-bool charger_partie(Jeu& jeu, const std::string& chemin);
+// Header, settings name, three stages, score count, thirty scores, the game
+// and 45 countries.
+constexpr std::size_t TAILLE_MAX_PARTIE = (6 + NB_NIVEAUX * NB_RANGS + 4 + NB_PAYS) * TAILLE_ENREGISTREMENT;
+
+// What the temporary settings carry inside a saved game.
+struct Parametrage_embarque {
+    std::array<std::int16_t, 4> ordre_etapes{};
+    Table_scores meilleurs_scores{};
+    Compte_scores nb_scores{};
+};
+
+struct Partie_sauvee {
+    std::string fichier_param;
+    std::optional<Parametrage_embarque> parametrage;  // under the temporary settings only
+    std::int16_t mode_jeu = 0;
+    std::string nom_joueur;
+    std::int16_t niveau = 0;
+    std::int32_t score = 0;
+    std::array<std::int16_t, NB_PAYS + 1> etats{};
+};
+
+enum class Refus_partie {
+    version,      // another header: a file of another version
+    endommagee,   // a record that cannot be read, or values the game never writes
+    parametrage,  // it names a settings file the game could not have written
+};
+
+// A saved game is read whole: either all of it or a refusal.
+struct Partie_lue {
+    std::optional<Refus_partie> refus;
+    Partie_sauvee partie;
+};
+
+Partie_lue interpreter_partie_sauvee(std::string_view octets);
+// Throws Erreur_trop_long when a text does not fit its record.
+std::string octets_partie_sauvee(const Partie_sauvee& partie);

@@ -1,15 +1,10 @@
 #pragma once
 // Values shared by the settings-and-scores file and saved games: score
 // records (String name, Long score, Integer level, packed) and stage kinds.
-#include <array>
 #include <cstdint>
-#include <string>
 
-#include "engine/jeu.hpp"
+#include "data/scores.hpp"
 #include "files/enregistrements.hpp"
-
-using Table_scores = std::array<std::array<Entree_score, NB_RANGS + 1>, NB_NIVEAUX + 1>;
-using Compte_scores = std::array<std::int16_t, NB_NIVEAUX + 1>;
 
 struct Score_lu {
     Entree_score entree;

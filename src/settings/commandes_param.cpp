@@ -4,7 +4,6 @@
 #include "engine/disposition.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
-#include "files/fichier_ini.hpp"
 #include "settings/dialogue_parametrage.hpp"
 #include "settings/fichiers_param.hpp"
 #include "settings/panneau_param.hpp"

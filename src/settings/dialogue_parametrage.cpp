@@ -6,7 +6,6 @@
 #include "engine/jeu.hpp"
 #include "engine/nom_fichier.hpp"
 #include "files/enregistrements.hpp"
-#include "files/fichier_ini.hpp"
 #include "files/texte_cp1252.hpp"
 #include "settings/fichiers_param.hpp"
 

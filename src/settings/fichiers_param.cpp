@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/ecriture.hpp"
 #include "engine/jeu.hpp"
+#include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
+#include "files/fichiers.hpp"
 
 namespace {
 
@@ -13,7 +16,56 @@ void adopter_choix_des_pays(Jeu& jeu)
     for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = jeu.table_pays[i].etat;
 }
 
+Parametrage parametrage_du_jeu(const Jeu& jeu)
+{
+    Parametrage p{jeu.ordre_etapes, {}, jeu.meilleurs_scores, jeu.nb_scores};
+    for (int i = 1; i <= NB_PAYS; ++i) p.exclus[i] = jeu.table_pays[i].exclu;
+    return p;
+}
+
+void adopter_parametrage(Jeu& jeu, const Parametrage& p)
+{
+    jeu.ordre_etapes = p.ordre_etapes;
+    for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = p.exclus[i];
+    jeu.meilleurs_scores = p.meilleurs_scores;
+    jeu.nb_scores = p.nb_scores;
+}
+
 }  // namespace
+
+void lire_fichier_param(Jeu& jeu)
+{
+    if (!fichier_existe(jeu.fichier_param)) {
+        adopter_parametrage(jeu, Parametrage{});
+        return;
+    }
+    const auto octets = lire_fichier(jeu.fichier_param, TAILLE_MAX_FICHIER_PARAM);
+    const Parametrage_lu lu = octets ? interpreter_fichier_param(*octets) : Parametrage_lu{3, false, {}};
+    adopter_parametrage(jeu, lu.parametrage);
+    if (!lu.interpretable) {
+        jeu.port.message("Le fichier sélectionné n'est pas interprétable !", "Erreur de format",
+                         Icone::information);
+        return;
+    }
+    if (lu.disposition != 3) ecrire_fichier_param(jeu, true);
+}
+
+bool ecrire_fichier_param(Jeu& jeu, bool avec_scores)
+{
+    return ecrire_fichier(jeu, jeu.fichier_param,
+                          [&] { return octets_fichier_param(parametrage_du_jeu(jeu), avec_scores); });
+}
+
+void vider_meilleurs_scores(Jeu& jeu)
+{
+    jeu.meilleurs_scores = {};
+    jeu.nb_scores = {};
+}
+
+bool ecrire_fichier_ini(Jeu& jeu, const std::string& chemin)
+{
+    return ecrire_fichier(jeu, nom_fichier_ini, [&] { return octets_fichier_ini(chemin); });
+}
 
 bool enregistrer_param_sous(Jeu& jeu, const std::string& chemin, bool avec_scores)
 {

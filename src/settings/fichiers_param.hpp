@@ -1,10 +1,19 @@
 #pragma once
-// Which settings file is current: saving the settings under a name, into the
-// temporary file, and loading another file. Every settings file carries the
+// Which settings file is current: reading and writing it, saving the settings
+// under a name or into the temporary file, loading another file, and the
+// pointer file naming the one to start with. Every settings file carries the
 // best scores made under it.
 #include <string>
 
 struct Jeu;
+
+// Reads `fichier_param` into the stage order, the exclusions and the best
+// scores: the defaults when it is absent, a message then the defaults when it
+// cannot be interpreted, and an older layout rewritten in today's.
+void lire_fichier_param(Jeu& jeu);
+// Returns false, after telling the player, when the file could not be written.
+bool ecrire_fichier_param(Jeu& jeu, bool avec_scores);
+void vider_meilleurs_scores(Jeu& jeu);
 
 // Makes the new named file `chemin` current, with the countries chosen on the
 // map, and writes it (with the best scores in memory, or starting an empty
@@ -17,3 +26,6 @@ bool enregistrer_param_sous(Jeu& jeu, const std::string& chemin, bool avec_score
 void enregistrer_param_temporaire(Jeu& jeu, bool modifie);
 // Makes the existing file `chemin` current and reads it.
 void charger_param(Jeu& jeu, const std::string& chemin);
+
+// Replaces the pointer file by one naming `chemin`; reports a failure.
+bool ecrire_fichier_ini(Jeu& jeu, const std::string& chemin);

@@ -12,6 +12,7 @@
 #include "core/instantane_dossier.hpp"
 #include "core/jeu_demarre.hpp"
 #include "files/fichier_ini.hpp"
+#include "settings/fichiers_param.hpp"
 #include "files/fichier_param.hpp"
 #include "settings/dialogue_parametrage.hpp"
 #include "settings/panneau_param.hpp"

@@ -11,6 +11,7 @@
 #include "core/instantane_dossier.hpp"
 #include "core/jeu_demarre.hpp"
 #include "files/fichier_ini.hpp"
+#include "settings/fichiers_param.hpp"
 #include "files/fichier_param.hpp"
 #include "settings/commandes_param.hpp"
 

@@ -1,4 +1,5 @@
 #include "files/fichier_infos.hpp"
+#include "engine/demarrage.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #include "files/fichier_param.hpp"
+#include "engine/meilleurs_scores.hpp"
+#include "settings/fichiers_param.hpp"
 
 #include <gtest/gtest.h>
 

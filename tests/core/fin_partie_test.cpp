@@ -6,6 +6,7 @@
 
 #include "core/jeu_demarre.hpp"
 #include "files/fichier_param.hpp"
+#include "settings/fichiers_param.hpp"
 
 namespace {
 

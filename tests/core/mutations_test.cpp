@@ -12,6 +12,9 @@
 #include "core/port_factice.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichier_infos.hpp"
+#include "engine/demarrage.hpp"
+#include "engine/sauvegarde_partie.hpp"
+#include "settings/fichiers_param.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
 #include "files/fichier_progres.hpp"
@@ -159,9 +162,10 @@ TEST_F(Mutations, FicheDInformation)
             const auto i = static_cast<std::int16_t>(1 + alea() % NB_PAYS);
             const std::string lu = lire_texte_info(i);
             ASSERT_LE(utf8_vers_cp1252(lu).size(), 648u);
-            // A record the damage did not reach keeps its text.
+            // A record the damage did not reach keeps its text, unless the
+            // file grew beyond what the format holds.
             const std::size_t debut = (i - 1) * 650u;
-            if (f.size() >= debut + 650 && f.compare(debut, 650, modele, debut, 650) == 0) {
+            if (f.size() <= TAILLE_MAX_FICHIER_INFOS && f.size() >= debut + 650 && f.compare(debut, 650, modele, debut, 650) == 0) {
                 ASSERT_EQ(lu, texte);
             }
         }

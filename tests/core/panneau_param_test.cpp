@@ -8,6 +8,7 @@
 #include "core/port_factice.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichier_ini.hpp"
+#include "settings/fichiers_param.hpp"
 #include "settings/panneau_param.hpp"
 
 namespace {

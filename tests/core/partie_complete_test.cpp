@@ -7,6 +7,7 @@
 #include "core/jeu_demarre.hpp"
 #include "engine/fin_partie.hpp"
 #include "files/fichier_param.hpp"
+#include "settings/fichiers_param.hpp"
 
 namespace {
 

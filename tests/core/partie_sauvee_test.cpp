@@ -1,4 +1,6 @@
 #include "files/partie_sauvee.hpp"
+#include "engine/sauvegarde_partie.hpp"
+#include "settings/fichiers_param.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/images.hpp"
+#include "dialogs/images.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "dialogs/dialogues.hpp"
 #include "engine/fiche.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichier_infos.hpp"
+#include "engine/demarrage.hpp"
 #include "qt/modal.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "app/case_modele.hpp"
 #include "app/fenetre_principale.hpp"
-#include "app/images.hpp"
+#include "dialogs/images.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "engine/affichage.hpp"
@@ -243,6 +243,7 @@ TEST_F(Fenetre_principale_test, le_panneau_affiche_le_modele)
     p.Digit[1].Text = "9";
     p.Digit[1].Visible = true;
     p.Bouton_gruge.Visible = true;
+    p.Bouton_gruge.ToolTipText = "Prix : 384 points";
     fenetre->afficher();
 
     EXPECT_EQ(fenetre->que_faire->text(), QString::fromUtf8("Trouvez-moi..."));
@@ -258,6 +259,7 @@ TEST_F(Fenetre_principale_test, le_panneau_affiche_le_modele)
     EXPECT_EQ(fenetre->Digit[1]->font().pointSize(), 24);
     EXPECT_TRUE(fenetre->Bouton_gruge->isVisible());
     EXPECT_EQ(fenetre->Bouton_gruge->geometry(), QRect(914, 366, 60, 45));
+    EXPECT_EQ(fenetre->Bouton_gruge->toolTip(), QString::fromUtf8("Prix : 384 points"));
 
     p.Boite_score.Visible = false;
     fenetre->afficher();

@@ -35,9 +35,10 @@ demarrer_xvfb() {  # $1: screen size, as 1024x768
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# The game in the empty folder $travail/dossier; its pid in pid_jeu.
+# The game in the folder $travail/dossier, empty unless the caller filled it;
+# its pid in pid_jeu.
 lancer_jeu() {
-  mkdir "$travail/dossier"
+  mkdir -p "$travail/dossier"
   (cd "$travail/dossier" && exec "$jeu") &
   pid_jeu=$!
 }
@@ -83,11 +84,19 @@ attendre_fermeture() {  # $1: window name, as for attendre_fenetre
   echec "la fenêtre « $1 » est restée ouverte"
 }
 
-# The main window's place: X, Y, WIDTH and HEIGHT of its frame, then BARRE,
+# A window's client area on the screen: X, Y, WIDTH and HEIGHT. Read from the
+# server, right with or without a window manager's frame around it.
+place_fenetre() {  # $1: window id
+  eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/X=\1/p
+    s/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/Y=\1/p; s/^ *Width: *\([0-9]*\)$/WIDTH=\1/p
+    s/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
+}
+
+# The main window's place: X, Y, WIDTH and HEIGHT of its window, then BARRE,
 # the menu bar's height, which depends on the fonts. The map's corner is drawn
 # at left 10, top 38 of the client area under it: look for it a few rows down.
 mesurer_fenetre_principale() {  # $1: window id
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  place_fenetre "$1"
   import -window root "$travail/ecran.png"
   convert "$images/carte.png" -crop 120x120+0+0 +repage "$travail/coin.png"
   BARRE=""

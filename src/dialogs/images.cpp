@@ -1,4 +1,4 @@
-#include "app/images.hpp"
+#include "dialogs/images.hpp"
 
 #include <QFile>
 #include <QGuiApplication>

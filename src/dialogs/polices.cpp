@@ -1,4 +1,4 @@
-#include "app/polices.hpp"
+#include "dialogs/polices.hpp"
 
 #include <QStringList>
 
