@@ -11,8 +11,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/images.hpp"
+#include "dialogs/images.hpp"
 #include "dialogs/dialogues.hpp"
+#include "dialogs/fenetre_fixe.hpp"
 #include "engine/fenetre_progres.hpp"
 
 namespace {
@@ -143,7 +144,7 @@ private:
 
 class Fenetre_progres : public QDialog {
 public:
-    Fenetre_progres(QWidget* parent, Modele_progres& modele) : QDialog(parent), modele_(modele)
+    Fenetre_progres(QWidget* parent, Modele_progres& modele) : QDialog(parent, fenetre_fixe), modele_(modele)
     {
         setObjectName("Progres_joueurs");
         setWindowTitle(QStringLiteral("Progrès des joueurs"));

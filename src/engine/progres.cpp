@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/ecriture.hpp"
 #include "engine/jeu.hpp"
 #include "engine/score.hpp"
 #include "files/fichiers.hpp"
@@ -67,12 +68,14 @@ void ecrire(Jeu& jeu)
 {
     Suivi_progres& s = jeu.progres;
     if (s.refuse || !s.modifie) return;
-    if (remplacer_fichier(nom_fichier_progres, progres_vers_octets(s.releve))) {
+    const std::string octets = progres_vers_octets(s.releve);
+    // A folder that refuses the file is told once a run, not at every stage.
+    const bool ecrit = s.echec_signale ? static_cast<bool>(remplacer_fichier(nom_fichier_progres, octets))
+                                       : ecrire_fichier(jeu, nom_fichier_progres, [&] { return octets; });
+    if (ecrit)
         s.modifie = false;
-    } else if (!s.echec_signale) {
+    else
         s.echec_signale = true;
-        signaler_ecriture_impossible(jeu, nom_fichier_progres);
-    }
 }
 
 void garder_couteuses(Suivi_progres& s, Progres_joueur& joueur)
@@ -129,14 +132,13 @@ void charger_progres(Jeu& jeu)
 {
     std::error_code erreur;
     if (!std::filesystem::exists(nom_fichier_progres, erreur)) return;  // a first game: an empty record
-    if (!fichier_existe(nom_fichier_progres) ||
-        std::filesystem::file_size(nom_fichier_progres, erreur) > TAILLE_MAX_PROGRES || erreur) {
-        refuser(jeu, "n'est pas un fichier lisible");
-        return;
-    }
-    const auto octets = lire_fichier(nom_fichier_progres);
+    const auto octets = lire_fichier(nom_fichier_progres, TAILLE_MAX_PROGRES);
     if (!octets) {
         refuser(jeu, "ne peut pas être lu");
+        return;
+    }
+    if (octets->size() > TAILLE_MAX_PROGRES) {
+        refuser(jeu, "est endommagé");
         return;
     }
     switch (progres_depuis_octets(*octets, jeu.progres.releve)) {

@@ -108,9 +108,9 @@ TEST_F(Entrainement, entrainer_ces_pays_ne_touche_a_aucun_fichier_nomme)
     ASSERT_TRUE(remplacer_fichier("EUROPE.SCE", "ancien"));
     ASSERT_TRUE(ecrire_fichier_ini(jeu, "EUROPE.SCE"));
     ASSERT_TRUE(fs::exists("OSTRAL.SCE")) << "the best scores of the three games";
-    const auto sce = lire_fichier("OSTRAL.SCE");
-    const auto europe = lire_fichier("EUROPE.SCE");
-    const auto ini = lire_fichier(nom_fichier_ini);
+    const auto sce = lire_fichier("OSTRAL.SCE", 1 << 20);
+    const auto europe = lire_fichier("EUROPE.SCE", 1 << 20);
+    const auto ini = lire_fichier(nom_fichier_ini, 1 << 20);
 
     port.sur_progres = [](Modele_progres& m) {
         m.choisir_nb_a_entrainer(3);
@@ -135,9 +135,9 @@ TEST_F(Entrainement, entrainer_ces_pays_ne_touche_a_aucun_fichier_nomme)
     for (int i = 1; i <= NB_PAYS; ++i)
         if (jeu.table_pays[i].exclu == 0) en_jeu.insert(i);
     EXPECT_EQ(en_jeu, (std::set<int>{1, 5, 7, 12, 30}));
-    EXPECT_EQ(lire_fichier("OSTRAL.SCE"), sce);
-    EXPECT_EQ(lire_fichier("EUROPE.SCE"), europe);
-    EXPECT_EQ(lire_fichier(nom_fichier_ini), ini);
+    EXPECT_EQ(lire_fichier("OSTRAL.SCE", 1 << 20), sce);
+    EXPECT_EQ(lire_fichier("EUROPE.SCE", 1 << 20), europe);
+    EXPECT_EQ(lire_fichier(nom_fichier_ini, 1 << 20), ini);
     EXPECT_TRUE(fs::exists(nom_fichier_temporaire));
     EXPECT_EQ(jeu.nb_scores[3], 0) << "the practice settings start their own best scores";
 

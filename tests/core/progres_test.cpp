@@ -30,7 +30,7 @@ protected:
     Progres_joueur releve_sur_disque(const std::string& nom)
     {
         Releve_progres releve;
-        const auto octets = lire_fichier(nom_fichier_progres);
+        const auto octets = lire_fichier(nom_fichier_progres, TAILLE_MAX_PROGRES);
         EXPECT_TRUE(octets);
         EXPECT_EQ(progres_depuis_octets(octets.value_or(""), releve), Lecture_progres::lu);
         for (const auto& j : releve.joueurs)
@@ -226,6 +226,7 @@ TEST_F(Progres, un_fichier_endommage_ou_d_une_autre_version_reste_sur_le_disque)
         {"OSTRAL PROGRES 1\nJ Alice\nQ 1 46 1 1 0 0 3\n", "est endommagé"},
         {"OSTRAL PROGRES 7\nce que la version 7 écrit\n", "vient d'une autre version du jeu"},
         {"\x89PNG", "est endommagé"},
+        {"OSTRAL PROGRES 1\n" + std::string(TAILLE_MAX_PROGRES, '#'), "est endommagé"},  // past any honest size
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.raison);
@@ -244,7 +245,7 @@ TEST_F(Progres, un_fichier_endommage_ou_d_une_autre_version_reste_sur_le_disque)
         port2.sur_scores = [](Modele_scores& m) { m.ok(); };
         nouvelle_partie_commande(jeu2);
         while (jeu2.mode_jeu != Mode_jeu::aucun) clic_rond(jeu2, jeu2.pays_cherche);
-        EXPECT_EQ(lire_fichier(nom_fichier_progres), c.octets);
+        EXPECT_TRUE(lire_fichier(nom_fichier_progres, 2 * TAILLE_MAX_PROGRES) == c.octets) << "kept as it was";
         int signales = 0;
         for (const auto& m : port2.messages) signales += m.titre == "Progrès des joueurs";
         EXPECT_EQ(signales, 1) << "told once, then the game goes on as ever";
