@@ -35,6 +35,7 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), Menu_recharger_Click);
     commande(parametrer, QStringLiteral("Paramétrer le jeu"), Menu_definir_Click);
 
+    outils = menu(QStringLiteral("Outils"), nullptr);
     affichage = menu(QStringLiteral("Affichage"), nullptr);
 
     commande(nullptr, QStringLiteral("Aide"), aide);

@@ -8,6 +8,7 @@
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
 #include "engine/navigation.hpp"
+#include "engine/nom_clic_errone.hpp"
 #include "engine/progres.hpp"
 #include "engine/question.hpp"
 #include "engine/score.hpp"
@@ -127,6 +128,7 @@ void clic_rond(Jeu& jeu, std::int16_t i)
         if (i == jeu.pays_cherche) {
             bonne_reponse(jeu);
         } else {
+            nommer_clic_errone(jeu, i);
             progres_erreur(jeu);
             mauvaise_reponse(jeu);
         }
@@ -141,6 +143,7 @@ void clic_rond(Jeu& jeu, std::int16_t i)
         jeu.port.message("Vous n'avez pas tort, mais vous avez déjà donné cette réponse ; j'attends l'autre !",
                          titre_tour_gratuit, Icone::information);
     } else {
+        nommer_clic_errone(jeu, i);
         progres_erreur(jeu);
         mauvaise_reponse(jeu);
     }

@@ -274,6 +274,7 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
         {"Révision", {}},
         {"Paramétrer",
          {"Afficher le paramétrage courant", "Recharger un paramétrage existant", "Paramétrer le jeu"}},
+        {"Outils", {"Nommer le pays cliqué par erreur"}},
         {"Affichage", {"Taille de la carte", "Agrandir la carte", "Réduire la carte"}},
         {"Aide", {}},
         {"A propos", {}},
