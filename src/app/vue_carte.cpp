@@ -70,6 +70,11 @@ QRectF Vue_carte::place(const Image& img, const Image& carte) const
     return {QPointF(origine(carte)) + QPointF(img.Left - carte.Left, img.Top - carte.Top) * zoom_, taille * zoom_};
 }
 
+QRect Vue_carte::place_rond(std::int16_t i) const
+{
+    return place(plateau_.rond[i], plateau_.Image_principale).toAlignedRect();
+}
+
 void Vue_carte::marquer(QRegion& sale, const Image& avant, const Image& apres) const
 {
     if (meme_dessin(avant, apres)) return;

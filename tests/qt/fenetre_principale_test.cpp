@@ -270,11 +270,11 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
 {
     const std::vector<std::pair<QString, QStringList>> arbre{
         {"Fichier", {"Nouvelle Partie", "Enregistrer la partie en cours", "Lire une partie entamée", "Quitter"}},
-        {"Score", {"Niveau en cours", "Niveau facile", "Niveau moyen", "Niveau difficile", "Remise à zéro"}},
+        {"Score", {"Niveau en cours", "Niveau facile", "Niveau moyen", "Niveau difficile", "Remise à zéro", "Progrès des joueurs…"}},
         {"Révision", {}},
         {"Paramétrer",
          {"Afficher le paramétrage courant", "Recharger un paramétrage existant", "Paramétrer le jeu"}},
-        {"Outils", {"Compléter les fiches avec l'atlas de 2001", "Modifier la fiche d'un pays…"}},
+        {"Outils", {"Compléter les fiches avec l'atlas de 2001", "Modifier la fiche d'un pays…", "Nommer le pays cliqué par erreur"}},
         {"Affichage", {"Taille de la carte", "Agrandir la carte", "Réduire la carte"}},
         {"Aide", {}},
         {"A propos", {}},
