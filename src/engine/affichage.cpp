@@ -153,6 +153,28 @@ void dessiner_rond(Jeu& jeu, std::int16_t i)
     }
 }
 
+void marquer_trouve(Jeu& jeu, std::int16_t i)
+{
+    Donnees_pays& d = jeu.table_pays[i];
+    Image_ref& image = jeu.plateau.rond[i].Picture;
+    switch (jeu.niveau) {
+    case 1:
+        if (!est_etape(jeu.mode_jeu)) break;
+        d.etat = -1;
+        if (jeu.apprentissage && d.exclu == 0) image = {Sorte_image::Interrogation, 0};
+        break;
+    case 2:
+        d.etat = -1;
+        image = {Sorte_image::Rondrouge, 0};
+        break;
+    case 3:
+        d.etat = -1;
+        break;
+    default:
+        break;
+    }
+}
+
 void afficher_un_pays(Jeu& jeu, std::int16_t i)
 {
     const Donnees_pays& d = jeu.table_pays[i];

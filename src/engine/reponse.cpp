@@ -152,32 +152,16 @@ void clic_rond(Jeu& jeu, std::int16_t i)
 void bonne_reponse(Jeu& jeu)
 {
     const std::int16_t p = jeu.pays_cherche;
-    Donnees_pays& d = jeu.table_pays[p];
     Image& rond = jeu.plateau.rond[p];
 
-    switch (jeu.niveau) {
-    case 1:
-        if (!est_etape(jeu.mode_jeu)) break;
-        if (jeu.gruge_question) {
-            // The black circle goes; the country stays to be found.
-            prendre_image(rond, rond_a_trouver(jeu));
-        } else {
-            d.etat = -1;
-            if (jeu.apprentissage && d.exclu == 0) prendre_image(rond, Sorte_image::Interrogation);
-        }
-        break;
-    case 2:
-        d.etat = -1;
-        prendre_image(rond, Sorte_image::Rondrouge);
-        break;
-    case 3:
-        d.etat = -1;
-        break;
-    default:
-        break;
+    if (jeu.niveau == 1 && jeu.gruge_question) {
+        // The black circle goes; the country stays to be found.
+        if (est_etape(jeu.mode_jeu)) prendre_image(rond, rond_a_trouver(jeu));
+    } else {
+        marquer_trouve(jeu, p);
     }
     afficher_un_pays(jeu, p);
-    if (d.etat == -1) progres_trouve(jeu, p);
+    if (jeu.table_pays[p].etat == -1) progres_trouve(jeu, p);
 
     if (jeu.gruge_question) {
         if (penalite_gruge(jeu) > 0) {

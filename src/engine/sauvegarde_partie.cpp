@@ -82,9 +82,12 @@ bool charger_partie(Jeu& jeu, const std::string& chemin)
     preparer_etape(jeu);
     jeu.score = partie.score;
     jeu.nb_restants = NB_PAYS;
-    for (int i = 1; i <= NB_PAYS; ++i) {
+    for (std::int16_t i = 1; i <= NB_PAYS; ++i) {
         jeu.table_pays[i].etat = partie.etats[i];
-        if (partie.etats[i] == -1) --jeu.nb_restants;
+        if (partie.etats[i] != -1) continue;
+        --jeu.nb_restants;
+        // The set-up drew every country in play as still to find.
+        if (jeu.table_pays[i].exclu == 0) marquer_trouve(jeu, i);
     }
     return true;
 }

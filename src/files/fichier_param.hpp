@@ -19,6 +19,7 @@ struct Parametrage {
     std::array<std::int16_t, NB_PAYS + 1> exclus{};       // 1..45
     Table_scores meilleurs_scores{};
     Compte_scores nb_scores{};
+    bool operator==(const Parametrage&) const = default;
 };
 
 struct Parametrage_lu {

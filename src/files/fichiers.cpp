@@ -37,14 +37,15 @@ std::string raison_systeme(int code)
 
 Ecriture echec(int code) { return {raison_systeme(code)}; }
 
-// Runs a system call that may fail on its own or by an injected failure.
-bool reussir(Etape_ecriture etape, bool reussi)
+// Runs a system call unless a failure was injected for its step.
+template <typename Appel>
+bool reussir(Etape_ecriture etape, Appel appel)
 {
     if (const auto panne = panne_prevue(etape)) {
         errno = *panne;
         return false;
     }
-    return reussi;
+    return appel();
 }
 
 bool tout_ecrire(int fd, std::string_view octets)
@@ -147,20 +148,21 @@ Ecriture remplacer_fichier(const std::string& chemin, std::string_view octets)
     // A unique name created exclusively: nothing left by another run, and no
     // link planted at a fixed name, can be written through.
     std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
-    const int fd = reussir(Etape_ecriture::ouverture, true) ? ::mkostemp(modele.data(), O_CLOEXEC) : -1;
-    if (fd < 0) return echec(errno);
+    int fd = -1;
+    if (!reussir(Etape_ecriture::ouverture, [&] { return (fd = ::mkostemp(modele.data(), O_CLOEXEC)) >= 0; }))
+        return echec(errno);
     const std::string provisoire = modele;
 
     struct stat ancien {};
     const mode_t droits = ::stat(cible.c_str(), &ancien) == 0 ? ancien.st_mode & 07777 : droits_nouveau_fichier();
     bool reussi = ::fchmod(fd, droits) == 0 && tout_ecrire(fd, octets) &&
-                  reussir(Etape_ecriture::synchronisation, ::fsync(fd) == 0);
+                  reussir(Etape_ecriture::synchronisation, [&] { return ::fsync(fd) == 0; });
     int code = reussi ? 0 : errno;
     if (::close(fd) != 0 && reussi) {
         reussi = false;
         code = errno;
     }
-    if (reussi && !reussir(Etape_ecriture::renommage, ::rename(provisoire.c_str(), cible.c_str()) == 0)) {
+    if (reussi && !reussir(Etape_ecriture::renommage, [&] { return ::rename(provisoire.c_str(), cible.c_str()) == 0; })) {
         reussi = false;
         code = errno;
     }

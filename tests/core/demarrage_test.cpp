@@ -1,6 +1,8 @@
 // Start-up in the game folder, with each start-up file present or not.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "data/geometrie.hpp"
@@ -12,6 +14,7 @@
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
 #include "files/fichiers.hpp"
+#include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
 
 namespace fs = std::filesystem;
@@ -115,7 +118,10 @@ TEST_F(Demarrage, FichierDeDemarrage)
         {"absent.SCE", "absent.SCE", false},          // named but missing: defaults, pointer kept
         {"/etc/passwd", "OSTRAL.SCE", true},          // not a settings file: ignored, with a message
         {"~tmp.~ce", "~tmp.~ce", false},
+        // The system would open "TEMOIN.TXT" and the conversion would rewrite it.
+        {std::string("TEMOIN.TXT\0.SCE", 15), "OSTRAL.SCE", true},
     };
+    fixture::ecrire("TEMOIN.TXT", "0123456789");
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.pointe);
         Port_factice port_cas;
@@ -132,4 +138,27 @@ TEST_F(Demarrage, FichierDeDemarrage)
         for (const auto& m : port_cas.messages) message_vu |= m.titre == "Fichier de démarrage ignoré";
         EXPECT_EQ(message_vu, c.message);
     }
+    EXPECT_EQ(fixture::lire("TEMOIN.TXT"), "0123456789");
+}
+
+TEST_F(Demarrage, FichiersQuiNeSontPasDesFichiersOuTropGros)
+{
+    // A pipe would hold start-up forever, a device would fill the memory.
+    ASSERT_EQ(::mkfifo("OSTRAL.INI", 0600), 0);
+    demarrer();
+    EXPECT_EQ(jeu.fichier_param, "OSTRAL.SCE");
+    fs::remove("OSTRAL.INI");
+    fs::create_symlink("/dev/zero", "OSTRAL.INI");
+    port.messages.clear();
+    demarrer();
+    EXPECT_EQ(jeu.fichier_param, "OSTRAL.SCE");
+    EXPECT_TRUE(port.messages.empty());
+
+    // A settings file far beyond thirty scores is damaged, read only that far.
+    fixture::ecrire("OSTRAL.SCE", fixture::debut_param({1, 2, 3}));
+    fs::resize_file("OSTRAL.SCE", std::uintmax_t{1} << 30);
+    demarrer();
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0].texte, "Le fichier sélectionné n'est pas interprétable !");
+    EXPECT_EQ(jeu.nb_scores, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
 }

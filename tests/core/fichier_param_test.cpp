@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "core/dossier_temporaire.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
 #include "engine/jeu.hpp"
+#include "files/panne_ecriture.hpp"
 
 using namespace fixture;
 
@@ -304,7 +306,8 @@ TEST_F(FichierParam, EcritureImpossibleSignaleeEtAncienFichierGarde)
     EXPECT_FALSE(ecrire_fichier_param(jeu, true));
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].titre, "Ecriture impossible");
-    EXPECT_NE(port.messages[0].texte.find("dossier-absent/OSTRAL.SCE"), std::string::npos);
+    EXPECT_EQ(port.messages[0].texte, "Le fichier « dossier-absent/OSTRAL.SCE » n'a pas pu être écrit "
+                                      "(le dossier n'existe pas) ; le jeu continue sans l'enregistrer.");
 
     // A name too long for its record: refused, and the file on disk stays whole.
     jeu.fichier_param = "OSTRAL.SCE";
@@ -318,6 +321,21 @@ TEST_F(FichierParam, EcritureImpossibleSignaleeEtAncienFichierGarde)
     EXPECT_TRUE(memes_octets(lire("OSTRAL.SCE"), avant));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1)
         << "no temporary file is left behind";
+}
+
+TEST_F(FichierParam, UnDisquePleinEstDitAuJoueur)
+{
+    const std::string avant = debut_param({1, 2, 3});
+    ecrire("OSTRAL.SCE", avant);
+    {
+        Panne_ecriture panne(Etape_ecriture::ecriture, ENOSPC);
+        EXPECT_FALSE(ecrire_fichier_param(jeu, true));
+    }
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0].texte, "Le fichier « OSTRAL.SCE » n'a pas pu être écrit (le disque est plein) ; "
+                                      "le jeu continue sans l'enregistrer.");
+    EXPECT_EQ(port.messages[0].icone, Icone::exclamation);
+    EXPECT_TRUE(memes_octets(lire("OSTRAL.SCE"), avant));
 }
 
 }  // namespace

@@ -1,20 +1,17 @@
 // Valid files damaged at random, many times over: every reader must end in one
 // of its documented outcomes and never read outside its data (these suites
-// also run under AddressSanitizer and UndefinedBehaviorSanitizer).
+// also run under AddressSanitizer and UndefinedBehaviorSanitizer). The readers
+// take bytes, so no file is written.
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
+#include <string>
+#include <vector>
 
-#include "core/dossier_temporaire.hpp"
-#include "core/instantane_jeu.hpp"
 #include "core/octets_fixture.hpp"
-#include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "data/etats.hpp"
+#include "data/version.hpp"
 #include "files/fichier_infos.hpp"
-#include "engine/demarrage.hpp"
-#include "engine/sauvegarde_partie.hpp"
-#include "settings/fichiers_param.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
 #include "files/fichier_progres.hpp"
@@ -58,13 +55,17 @@ std::string muter(std::string f, std::mt19937& alea, std::size_t taille_enregist
 
 class Mutations : public ::testing::Test {
 protected:
-    Dossier_temporaire dossier;
-    Port_factice port;
-    Jeu jeu{port};
     std::mt19937 alea{20011103};
-
-    void SetUp() override { charger_noms_pays(jeu.table_pays); }
 };
+
+void verifier_scores(const Table_scores& table, const Compte_scores& nb)
+{
+    for (int l = 1; l <= NB_NIVEAUX; ++l) {
+        ASSERT_GE(nb[l], 0);
+        ASSERT_LE(nb[l], NB_RANGS);
+        for (int r = nb[l] + 1; r <= NB_RANGS; ++r) ASSERT_EQ(table[l][r].nom, "");
+    }
+}
 
 TEST_F(Mutations, FichierDeParametrage)
 {
@@ -77,95 +78,78 @@ TEST_F(Mutations, FichierDeParametrage)
     for (int essai = 0; essai < NB_ESSAIS; ++essai) {
         SCOPED_TRACE(essai);
         const std::string f = muter(modeles[essai % modeles.size()], alea, 128);
-        fixture::ecrire("OSTRAL.SCE", f);
-        port.messages.clear();
-        lire_fichier_param(jeu);
+        const Parametrage_lu lu = interpreter_fichier_param(f);
+        const Parametrage& p = lu.parametrage;
 
-        for (int l = 1; l <= NB_NIVEAUX; ++l) {
-            ASSERT_GE(jeu.nb_scores[l], 0);
-            ASSERT_LE(jeu.nb_scores[l], 10);
-            for (int r = jeu.nb_scores[l] + 1; r <= NB_RANGS; ++r) ASSERT_EQ(jeu.meilleurs_scores[l][r].nom, "");
-        }
-        for (int k = 1; k <= 3; ++k) ASSERT_TRUE(jeu.ordre_etapes[k] >= 0 && jeu.ordre_etapes[k] <= 3);
-        if (!port.messages.empty()) {
-            ASSERT_EQ(port.messages.size(), 1u);
-            ASSERT_EQ(port.messages[0].titre, "Erreur de format");
-            ASSERT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 1, 2, 3}));
-            for (int i = 1; i <= NB_PAYS; ++i) ASSERT_EQ(jeu.table_pays[i].exclu, 0);
-            ASSERT_TRUE(memes_octets(lire("OSTRAL.SCE"), f)) << "nothing written after a failure";
+        verifier_scores(p.meilleurs_scores, p.nb_scores);
+        for (int k = 1; k <= 3; ++k) ASSERT_TRUE(p.ordre_etapes[k] >= 0 && p.ordre_etapes[k] <= 3);
+        if (!lu.interpretable) {
+            ASSERT_EQ(p.ordre_etapes, Parametrage{}.ordre_etapes);
+            ASSERT_EQ(p.exclus, Parametrage{}.exclus);
             continue;
         }
-        // Read whole: a converted file, or the same one, reads back the same.
-        const std::string avant = instantane(jeu);
-        lire_fichier_param(jeu);
-        ASSERT_TRUE(port.messages.empty());
-        ASSERT_EQ(instantane(jeu), avant);
+        // Read whole: the file as the game rewrites it reads back the same.
+        const Parametrage_lu relu = interpreter_fichier_param(octets_fichier_param(p, true));
+        ASSERT_TRUE(relu.interpretable);
+        ASSERT_EQ(relu.disposition, 3);
+        ASSERT_TRUE(relu.parametrage == p);
     }
 }
 
 TEST_F(Mutations, PartieSauvee)
 {
-    jeu.mode_jeu = Mode_jeu::drapeaux;
-    jeu.niveau = 2;
-    jeu.nom_joueur = "Frédéric";
-    jeu.score = 123456;
-    for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].etat = i % 2 ? -1 : 0;
-    ASSERT_TRUE(sauver_partie(jeu, "nomme.CAE"));
-    jeu.fichier_param = nom_fichier_temporaire;
-    jeu.ordre_etapes = {0, 3, 2, 1};
+    Partie_sauvee nommee;
+    nommee.fichier_param = "OSTRAL.SCE";
+    nommee.mode_jeu = valeur(Mode_jeu::drapeaux);
+    nommee.niveau = 2;
+    nommee.nom_joueur = "Frédéric";
+    nommee.score = 123456;
+    for (int i = 1; i <= NB_PAYS; ++i) nommee.etats[i] = i % 2 ? -1 : 0;
+    Partie_sauvee temporaire = nommee;
+    temporaire.fichier_param = nom_fichier_temporaire;
+    Parametrage_embarque& p = temporaire.parametrage.emplace();
+    p.ordre_etapes = {0, 3, 2, 1};
     for (int l = 1; l <= NB_NIVEAUX; ++l) {
-        jeu.nb_scores[l] = 4;
-        for (int r = 1; r <= 4; ++r) jeu.meilleurs_scores[l][r] = {"J" + std::to_string(r), 900 - r};
+        p.nb_scores[l] = 4;
+        for (int r = 1; r <= 4; ++r) p.meilleurs_scores[l][r] = {"J" + std::to_string(r), 900 - r};
     }
-    ASSERT_TRUE(sauver_partie(jeu, "temp.CAE"));
-    const std::vector<std::string> modeles{lire("nomme.CAE"), lire("temp.CAE")};
-    const std::set<std::string> refus{"Pas possible", "Partie illisible", "Partie refusée"};
+    const std::vector<std::string> modeles{octets_partie_sauvee(nommee), octets_partie_sauvee(temporaire)};
 
     for (int essai = 0; essai < NB_ESSAIS; ++essai) {
         SCOPED_TRACE(essai);
         const std::string f = muter(modeles[essai % modeles.size()], alea, 128);
-        fixture::ecrire("m.CAE", f);
-        port.messages.clear();
-        const std::string avant = instantane(jeu);
-        if (!charger_partie(jeu, "m.CAE")) {
-            ASSERT_EQ(port.messages.size(), 1u);
-            ASSERT_TRUE(refus.count(port.messages[0].titre)) << port.messages[0].titre;
-            ASSERT_EQ(instantane(jeu), avant);
-            ASSERT_TRUE(memes_octets(lire("m.CAE"), f));
-            continue;
-        }
-        ASSERT_TRUE(est_etape(jeu.mode_jeu));
-        ASSERT_TRUE(jeu.niveau >= 1 && jeu.niveau <= 3);
-        int a_trouver = 0;
-        for (int i = 1; i <= NB_PAYS; ++i) {
-            ASSERT_TRUE(jeu.table_pays[i].etat == 0 || jeu.table_pays[i].etat == -1);
-            a_trouver += jeu.table_pays[i].etat == 0;
-        }
-        ASSERT_EQ(jeu.nb_restants, a_trouver);
-        for (int l = 1; l <= NB_NIVEAUX; ++l) ASSERT_LE(jeu.nb_scores[l], 10);
-        ASSERT_TRUE(chemin_parametrage_acceptable(jeu.fichier_param));
+        const Partie_lue lu = interpreter_partie_sauvee(f);
+        if (lu.refus) continue;
+        const Partie_sauvee& partie = lu.partie;
+        ASSERT_TRUE(est_etape(static_cast<Mode_jeu>(partie.mode_jeu)));
+        ASSERT_TRUE(partie.niveau >= 1 && partie.niveau <= 3);
+        for (int i = 1; i <= NB_PAYS; ++i) ASSERT_TRUE(partie.etats[i] == 0 || partie.etats[i] == -1);
+        if (partie.parametrage)
+            verifier_scores(partie.parametrage->meilleurs_scores, partie.parametrage->nb_scores);
+        else
+            ASSERT_TRUE(chemin_parametrage_acceptable(partie.fichier_param));
     }
 }
 
 TEST_F(Mutations, FicheDInformation)
 {
-    creer_fichier_infos(jeu);
-    const std::string modele = lire(nom_fichier_infos);
-    const std::string texte = lire_texte_info(1);
-    ASSERT_FALSE(texte.empty());
+    Table_pays table{};
+    charger_noms_pays(table);
+    const std::string texte = "Vous pouvez enregistrer les caractéristiques du pays";
+    const std::string modele = octets_fichier_infos(table, texte);
 
     for (int essai = 0; essai < NB_ESSAIS; ++essai) {
         SCOPED_TRACE(essai);
-        const std::string f = muter(modele, alea, 650);
-        fixture::ecrire(nom_fichier_infos, f);
+        const std::string f = muter(modele, alea, TAILLE_FICHE);
         for (int k = 0; k < 3; ++k) {
             const auto i = static_cast<std::int16_t>(1 + alea() % NB_PAYS);
-            const std::string lu = lire_texte_info(i);
-            ASSERT_LE(utf8_vers_cp1252(lu).size(), 648u);
+            const std::string lu = interpreter_texte_info(f, i);
+            ASSERT_LE(utf8_vers_cp1252(lu).size(), TAILLE_FICHE - 2);
             // A record the damage did not reach keeps its text, unless the
             // file grew beyond what the format holds.
-            const std::size_t debut = (i - 1) * 650u;
-            if (f.size() <= TAILLE_MAX_FICHIER_INFOS && f.size() >= debut + 650 && f.compare(debut, 650, modele, debut, 650) == 0) {
+            const std::size_t debut = (i - 1) * TAILLE_FICHE;
+            if (f.size() <= TAILLE_MAX_FICHIER_INFOS && f.size() >= debut + TAILLE_FICHE &&
+                f.compare(debut, TAILLE_FICHE, modele, debut, TAILLE_FICHE) == 0) {
                 ASSERT_EQ(lu, texte);
             }
         }
@@ -178,8 +162,7 @@ TEST_F(Mutations, FichierDeDemarrage)
     for (int essai = 0; essai < NB_ESSAIS; ++essai) {
         SCOPED_TRACE(essai);
         const std::string f = muter(modele, alea, 128);
-        fixture::ecrire(nom_fichier_ini, f);
-        const auto chemin = lire_fichier_ini();
+        const auto chemin = interpreter_fichier_ini(f);
         if (!chemin) continue;
         // Exactly the bytes its length announces, within the first record.
         const std::string octets = utf8_vers_cp1252(*chemin);

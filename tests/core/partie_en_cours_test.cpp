@@ -15,6 +15,7 @@
 #include "engine/affichage.hpp"
 #include "engine/question.hpp"
 #include "engine/score.hpp"
+#include "settings/fichiers_param.hpp"
 
 namespace fs = std::filesystem;
 
@@ -263,6 +264,50 @@ TEST_F(Partie, une_partie_sauvee_puis_reprise_revient_telle_quelle_avec_une_nouv
     EXPECT_FALSE(jeu.partie_vierge);
     EXPECT_FALSE(jeu.partie_terminee);
     EXPECT_FALSE(jeu.carte_pleine_largeur);
+}
+
+// What the board shows of one country.
+struct Vue_pays {
+    Image_ref rond;
+    bool rond_visible, pays_visible, inv_visible;
+    Image_ref pays, inv;
+    bool operator==(const Vue_pays&) const = default;
+};
+
+std::array<Vue_pays, NB_PAYS + 1> vue_des_pays(const Plateau& p)
+{
+    std::array<Vue_pays, NB_PAYS + 1> v{};
+    for (int i = 1; i <= NB_PAYS; ++i)
+        v[i] = {p.rond[i].Picture, p.rond[i].Visible, p.pays[i].Visible, p.inv[i].Visible, p.pays[i].Picture,
+                p.inv[i].Picture};
+    return v;
+}
+
+TEST_F(Partie, une_partie_reprise_montre_chaque_pays_comme_a_la_sauvegarde)
+{
+    const std::pair<Choix_niveau, const char*> niveaux[] = {{Choix_niveau::facile, "facile"},
+                                                             {Choix_niveau::moyen, "moyen"},
+                                                             {Choix_niveau::difficile, "difficile"},
+                                                             {Choix_niveau::apprentissage, "apprentissage"}};
+    // Two countries left out by the settings, which the saved game names.
+    jeu.table_pays[4].exclu = jeu.table_pays[30].exclu = -1;
+    ASSERT_TRUE(ecrire_fichier_param(jeu, true));
+    for (const auto& [choix, nom_niveau] : niveaux) {
+        for (std::int16_t etape = 1; etape <= 3; ++etape) {
+            SCOPED_TRACE(std::string(nom_niveau) + ", étape " + std::to_string(etape));
+            jeu.ordre_etapes = {0, etape, 0, 0};
+            jeu.partie_vierge = true;  // the previous round was put away
+            commencer(choix, "Zoé");
+            for (int k = 0; k < 3; ++k) bien_repondre();
+            mal_repondre();
+            const auto avant = vue_des_pays(jeu.plateau);
+            sauver_sous("reprise");
+            reprendre("reprise.CAE");
+            ASSERT_EQ(jeu.mode_jeu, mode_etape(etape));
+            const auto apres = vue_des_pays(jeu.plateau);
+            for (int i = 1; i <= NB_PAYS; ++i) EXPECT_TRUE(apres[i] == avant[i]) << jeu.table_pays[i].nom_officiel;
+        }
+    }
 }
 
 TEST_F(Partie, une_partie_sous_parametrage_temporaire_emporte_son_ordre_et_ses_scores)

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,6 +22,7 @@
 
 #include "app/fenetre_aide.hpp"
 #include "app/fenetre_principale.hpp"
+#include "app/gardes_fenetres.hpp"
 #include "app/port_qt.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "engine/jeu.hpp"
@@ -287,6 +288,24 @@ TEST_F(Partie_fenetre, la_fenetre_des_progres_s_ouvre_apres_une_partie)
     });
     choisir("Score", "Progrès des joueurs…");
     ASSERT_TRUE(progres.a_repondu());
+}
+
+// A desktop that minimises a modal window (and the game with it) sees it back.
+TEST_F(Partie_fenetre, une_fenetre_modale_reduite_revient_aussitot)
+{
+    garder_modales_visibles();
+    bool revenue = false;
+    Reponse_modale nouvelle([&](QWidget* f) {
+        f->setWindowState(Qt::WindowMinimized);
+        QElapsedTimer attente;
+        attente.start();
+        while (f->windowState() & Qt::WindowMinimized && attente.elapsed() < 2000) QApplication::processEvents();
+        revenue = !(f->windowState() & Qt::WindowMinimized) && f->isVisible();
+        f->findChild<QPushButton*>("Bouton_annuler")->click();
+    });
+    choisir("Fichier", "Nouvelle Partie");
+    ASSERT_TRUE(nouvelle.a_repondu());
+    EXPECT_TRUE(revenue);
 }
 
 }  // namespace
