@@ -54,6 +54,7 @@ enum class Sujet_aide : int {
     parametrage = 65,
     scores = 90,
     fiche = 160,
+    outils = 170,
 };
 
 constexpr int numero(Sujet_aide sujet) { return static_cast<int>(sujet); }
