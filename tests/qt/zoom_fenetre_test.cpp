@@ -73,7 +73,7 @@ protected:
     // Every circle shown, yellow; a click toggles the country.
     void entrer_parametrage()
     {
-        jeu.mode_jeu = 4;
+        jeu.mode_jeu = Mode_jeu::edition_parametrage;
         preparer_etape(jeu);
         afficher_pays(jeu);
         fenetre->afficher();
@@ -130,15 +130,15 @@ TEST_P(Taille_test, la_fenetre_est_disposee_pour_sa_taille_au_zoom)
     EXPECT_EQ(fenetre->carte->geometry(), cas.carte);
     // The bars and the question panel inside the window, and shown.
     const QRect interieur(QPoint(0, 0), QSize(cas.largeur, cas.hauteur));
-    jeu.mode_jeu = 1;
+    jeu.mode_jeu = Mode_jeu::pays;
     jeu.niveau = 1;  // the question's picture and text under the heading
     preparer_etape(jeu);
     fenetre->afficher();
     for (QWidget* w : std::initializer_list<QWidget*>{fenetre->barre_h, fenetre->barre_v, fenetre->que_faire,
                                                       fenetre->Texte_a_chercher, fenetre->Boite_score, fenetre->boite_restants, fenetre->Element_recherche})
-        if (w->isVisible())
-            EXPECT_TRUE(interieur.contains(w->geometry()))
-                << w->metaObject()->className() << " " << w->geometry().bottom() << " " << w->geometry().right();
+        if (w->isVisible()) {
+            EXPECT_TRUE(interieur.contains(w->geometry())) << w->metaObject()->className();
+        }
     EXPECT_TRUE(fenetre->Boite_score->isVisible());
 }
 
