@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/fenetre_principale.hpp"
-#include "dialogs/images.hpp"
+#include "app/images.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "engine/affichage.hpp"
@@ -137,8 +137,7 @@ TEST_P(Taille_test, la_fenetre_est_disposee_pour_sa_taille_au_zoom)
     for (QWidget* w : std::initializer_list<QWidget*>{fenetre->barre_h, fenetre->barre_v, fenetre->que_faire,
                                                       fenetre->Texte_a_chercher, fenetre->Boite_score, fenetre->boite_restants, fenetre->Element_recherche})
         if (w->isVisible()) {
-            EXPECT_TRUE(interieur.contains(w->geometry()))
-                << w->metaObject()->className() << " " << w->geometry().bottom() << " " << w->geometry().right();
+            EXPECT_TRUE(interieur.contains(w->geometry())) << w->metaObject()->className();
         }
     EXPECT_TRUE(fenetre->Boite_score->isVisible());
 }
@@ -155,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Too small for 200 %: as large as the counters allow.
         Cas_taille{"deux_cents_1024x768", "200 %", 1024, 768, 1.536, QRect(15, 38, 452, 615)},
         Cas_taille{"ajuster_1920x1030", "Ajuster à la fenêtre", 1920, 1030, 1030 / 872.0, QRect(12, 51, 942, 822)}),
-    [](const auto& cas) { return std::string(cas.param.nom); });
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Zoom_fenetre_test, le_choix_survit_a_un_nouveau_demarrage)
 {
