@@ -161,7 +161,7 @@ void bonne_reponse(Jeu& jeu)
         marquer_trouve(jeu, p);
     }
     afficher_un_pays(jeu, p);
-    if (d.etat == -1) progres_trouve(jeu, p);
+    if (jeu.table_pays[p].etat == -1) progres_trouve(jeu, p);
 
     if (jeu.gruge_question) {
         if (penalite_gruge(jeu) > 0) {
