@@ -156,8 +156,10 @@ std::int16_t Vue_carte::rond_sous(QPoint point) const
 
 void Vue_carte::mousePressEvent(QMouseEvent* evenement)
 {
-    if (geste_.bouton != Qt::NoButton) return;
+    // A second button pressed during a gesture does not start another one.
+    if (evenement->buttons() != evenement->button()) return;
     if (evenement->button() != Qt::LeftButton && evenement->button() != Qt::RightButton) return;
+    if (geste_.glisse) unsetCursor();
     geste_ = {evenement->button(), evenement->position().toPoint(), {}, false};
 }
 

@@ -19,7 +19,7 @@ public:
     {
         setObjectName("editeur_fiche");
         setWindowTitle(QStringLiteral("Fiche d'un pays"));
-        setProperty("sujet_aide", modele.sujet_aide);
+        setProperty("sujet_aide", numero(modele.sujet_aide));
         setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
         setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
 

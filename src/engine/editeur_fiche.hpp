@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/etats.hpp"
 #include "engine/plateau.hpp"
 #include "files/fichier_infos.hpp"
 
@@ -13,7 +14,6 @@ struct Jeu;
 
 constexpr int LARGEUR_EDITEUR_FICHE = 480;  // client area, pixels
 constexpr int HAUTEUR_EDITEUR_FICHE = 420;
-constexpr int SUJET_AIDE_OUTILS = 170;
 
 struct Modele_editeur_fiche {
     // Opens on the country of the last sheet shown, else the first one, with
@@ -26,7 +26,7 @@ struct Modele_editeur_fiche {
     std::string texte;  // UTF-8, lines ending in a line feed
     bool modifie = false;
     bool ferme = false;
-    int sujet_aide = SUJET_AIDE_OUTILS;
+    Sujet_aide sujet_aide = Sujet_aide::outils;
 
     // Another country: asks first when the text has unsaved changes; the
     // choice stays on the current country if the player keeps them.

@@ -39,7 +39,7 @@ TEST_F(EditeurFiche, SOuvreCentreSurLaDerniereFicheVue)
     Modele_editeur_fiche m(jeu);
     EXPECT_EQ(m.fenetre.Left, (1024 - LARGEUR_EDITEUR_FICHE) / 2);
     EXPECT_EQ(m.fenetre.Top, (768 - HAUTEUR_EDITEUR_FICHE) / 2);
-    EXPECT_EQ(m.sujet_aide, 170);
+    EXPECT_EQ(numero(m.sujet_aide), 170);
     ASSERT_EQ(m.noms_pays.size(), 45u);
     EXPECT_EQ(m.noms_pays[0], "République d'Albanie");
     EXPECT_EQ(m.pays, 14);

@@ -60,10 +60,16 @@ attendre_carte_a_150() {  # $1 $2: the scroll, $3: what failed
   echec "$3"
 }
 
-# Affichage > Taille de la carte > 150 %: Right through "Score", "Révision"
-# (a command of the bar itself), "Paramétrer" and "Affichage", Right again into
-# the sizes, from 75 % three down.
-menu Right Right Right Right Right Down Down Down Return
+# Affichage > Taille de la carte > 150 %: one Right from "Fichier" for every
+# entry of the bar before "Affichage" (menus and commands of the bar itself,
+# as the menu bar's source lists them), Right again into the sizes, from 75 %
+# three down.
+avant_affichage=$(awk '/affichage = menu\(/ { exit } /= menu\(QStringLiteral|commande\(nullptr/ { n++ } END { print n }' \
+  "$(dirname "$0")/../../src/app/barre_menus.cpp")
+[ "$avant_affichage" -ge 4 ] || echec "menu Affichage introuvable dans la barre"
+droite=()
+for _ in $(seq "$avant_affichage"); do droite+=(Right); done
+menu "${droite[@]}" Right Down Down Down Return
 # The middle of the map stays in the middle: the map, whole at 100 %, scrolled
 # by half of what is now hidden.
 dx=$(((798 - carte_l) / 2)) dy=$(((696 - carte_h) / 2))
