@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "app/fenetre_principale.hpp"
-#include "dialogs/images.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
+#include "dialogs/images.hpp"
 #include "engine/affichage.hpp"
 #include "engine/jeu.hpp"
 
