@@ -2,6 +2,7 @@
 
 #include "engine/atlas_fiches.hpp"
 #include "engine/editeur_fiche.hpp"
+#include "engine/fenetre_progres.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
 #include "engine/meilleurs_scores.hpp"
@@ -27,6 +28,7 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(scores, QStringLiteral("Niveau moyen"), [](Jeu& j) { afficher_meilleurs_scores(j, 2); });
     commande(scores, QStringLiteral("Niveau difficile"), [](Jeu& j) { afficher_meilleurs_scores(j, 3); });
     commande(scores, QStringLiteral("Remise à zéro"), raz_scores);
+    commande(scores, QStringLiteral("Progrès des joueurs…"), progres_joueurs_commande);
 
     commande(nullptr, QStringLiteral("Révision"), revision, &m.Menu_revision);
 
@@ -35,7 +37,7 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), Menu_recharger_Click);
     commande(parametrer, QStringLiteral("Paramétrer le jeu"), Menu_definir_Click);
 
-    QMenu* outils = menu(QStringLiteral("Outils"), &m.Menu_outils);
+    outils = menu(QStringLiteral("Outils"), &m.Menu_outils);
     commande(outils, QStringLiteral("Compléter les fiches avec l'atlas de 2001"), completer_fiches);
     commande(outils, QStringLiteral("Modifier la fiche d'un pays…"), modifier_fiche);
 

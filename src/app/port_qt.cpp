@@ -135,7 +135,8 @@ std::optional<std::string> Port_qt::ressource(const std::string& nom)
 
 std::uint64_t Port_qt::horloge()
 {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto depuis_1970 = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(depuis_1970).count());
 }
 
 void Port_qt::semer_hasard(std::uint64_t graine)
@@ -187,4 +188,8 @@ void Port_qt::editeur_fiche(Modele_editeur_fiche& modele)
 {
     avant_fenetre_modale();
     executer_editeur_fiche(fenetre_, modele);
+void Port_qt::progres_joueurs(Modele_progres& modele)
+{
+    avant_fenetre_modale();
+    executer_progres_joueurs(fenetre_, modele);
 }

@@ -51,6 +51,7 @@ public:
     void parametrage(Modele_parametrage& modele) override;
     void fiche(Modele_fiche& modele) override;
     void editeur_fiche(Modele_editeur_fiche& modele) override;
+    void progres_joueurs(Modele_progres& modele) override;
 
     Fenetre_aide* fenetre_aide() const { return aide_; }
 

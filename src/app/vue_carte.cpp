@@ -70,6 +70,11 @@ QRectF Vue_carte::place(const Image& img, const Image& carte) const
     return {QPointF(origine(carte)) + QPointF(img.Left - carte.Left, img.Top - carte.Top) * zoom_, taille * zoom_};
 }
 
+QRect Vue_carte::place_rond(std::int16_t i) const
+{
+    return place(plateau_.rond[i], plateau_.Image_principale).toAlignedRect();
+}
+
 void Vue_carte::marquer(QRegion& sale, const Image& avant, const Image& apres) const
 {
     if (meme_dessin(avant, apres)) return;
@@ -151,8 +156,10 @@ std::int16_t Vue_carte::rond_sous(QPoint point) const
 
 void Vue_carte::mousePressEvent(QMouseEvent* evenement)
 {
-    if (geste_.bouton != Qt::NoButton) return;
+    // A second button pressed during a gesture does not start another one.
+    if (evenement->buttons() != evenement->button()) return;
     if (evenement->button() != Qt::LeftButton && evenement->button() != Qt::RightButton) return;
+    if (geste_.glisse) unsetCursor();
     geste_ = {evenement->button(), evenement->position().toPoint(), {}, false};
 }
 

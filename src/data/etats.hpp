@@ -54,6 +54,7 @@ enum class Sujet_aide : int {
     parametrage = 65,
     scores = 90,
     fiche = 160,
+    progres_joueurs = 140,
     outils = 170,
 };
 

@@ -72,6 +72,15 @@ struct Barre : Controle {
     int Value = 0;
 };
 
+// What a wrong click hit, named a moment beside its circle; `numero` counts
+// the wrong clicks, so that the view sees each new one.
+struct Nom_clic_errone {
+    std::int16_t pays = 0;
+    std::string texte;
+    unsigned numero = 0;
+    bool operator==(const Nom_clic_errone&) const = default;
+};
+
 struct Menus {
     bool menu_fichier = true;
     bool menu_scores = true;
@@ -110,4 +119,5 @@ struct Plateau {
 
     Menus menus;
     Sujet_aide aide_contexte = Sujet_aide::general;  // help topic of the main window
+    Nom_clic_errone nom_clic_errone;
 };

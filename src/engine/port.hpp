@@ -29,6 +29,7 @@ struct Modele_partie_en_cours;
 struct Modele_parametrage;
 struct Modele_fiche;
 struct Modele_editeur_fiche;
+struct Modele_progres;
 
 class Port {
 public:
@@ -50,7 +51,7 @@ public:
     // A data file built into the program, by its name; nothing when absent.
     virtual std::optional<std::string> ressource(const std::string& nom) = 0;
 
-    virtual std::uint64_t horloge() = 0;
+    virtual std::uint64_t horloge() = 0;  // nanoseconds since 1970-01-01
     virtual void semer_hasard(std::uint64_t graine) = 0;
     virtual double hasard() = 0;  // uniform in [0, 1)
 
@@ -61,4 +62,5 @@ public:
     virtual void parametrage(Modele_parametrage& modele) = 0;
     virtual void fiche(Modele_fiche& modele) = 0;
     virtual void editeur_fiche(Modele_editeur_fiche& modele) = 0;
+    virtual void progres_joueurs(Modele_progres& modele) = 0;
 };

@@ -106,8 +106,11 @@ TEST(Artwork, FlagsFitTheQuestionFrameInTheirProportions) {
 TEST(Artwork, EveryListedPictureIsReadable) {
   const QStringList listed = resourceList();
   ASSERT_FALSE(listed.isEmpty());
-  for (const QString& file : listed)
-    if (file.endsWith(QStringLiteral(".png"))) EXPECT_FALSE(picture(file).isNull()) << file.toStdString();
+  for (const QString& file : listed) {
+    if (file.endsWith(QStringLiteral(".png"))) {
+      EXPECT_FALSE(picture(file).isNull()) << file.toStdString();
+    }
+  }
 }
 
 // The circle is what the player clicks: its centre must lie on the country.
@@ -343,7 +346,7 @@ TEST(Help, HasEveryTopicTheGameOpens) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString help = QString::fromUtf8(file.readAll());
   EXPECT_FALSE(help.contains(QChar::ReplacementCharacter)) << "the help file is not UTF-8";
-  for (int topic : {10, 20, 65, 90, 160})
+  for (int topic : {10, 20, 65, 90, 140, 160})
     EXPECT_TRUE(help.contains(QStringLiteral("<a name=\"%1\"></a>").arg(topic))) << "topic " << topic;
 }
 

@@ -43,6 +43,7 @@ public:
     std::function<void(Modele_parametrage&)> sur_parametrage;
     std::function<void(Modele_fiche&)> sur_fiche;
     std::function<void(Modele_editeur_fiche&)> sur_editeur_fiche;
+    std::function<void(Modele_progres&)> sur_progres;
 
     Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                     Boutons boutons) override
@@ -73,7 +74,8 @@ public:
         contenu << flux.rdbuf();
         return contenu.str();
     }
-    std::uint64_t horloge() override { return 123456789; }
+    std::uint64_t heure = 123456789;  // nanoseconds since 1970
+    std::uint64_t horloge() override { return heure; }
     void semer_hasard(std::uint64_t g) override { graine = g; }
     double hasard() override
     {
@@ -89,6 +91,7 @@ public:
     void parametrage(Modele_parametrage& m) override { lancer(sur_parametrage, m, "paramétrage"); }
     void fiche(Modele_fiche& m) override { lancer(sur_fiche, m, "fiche"); }
     void editeur_fiche(Modele_editeur_fiche& m) override { lancer(sur_editeur_fiche, m, "fiche d'un pays"); }
+    void progres_joueurs(Modele_progres& m) override { lancer(sur_progres, m, "progrès des joueurs"); }
 
     // The sound file names played, without their folder.
     std::vector<std::string> noms_sons() const
