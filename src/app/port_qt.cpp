@@ -188,6 +188,8 @@ void Port_qt::editeur_fiche(Modele_editeur_fiche& modele)
 {
     avant_fenetre_modale();
     executer_editeur_fiche(fenetre_, modele);
+}
+
 void Port_qt::progres_joueurs(Modele_progres& modele)
 {
     avant_fenetre_modale();
