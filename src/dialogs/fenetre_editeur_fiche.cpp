@@ -9,13 +9,15 @@
 #include <QSignalBlocker>
 
 #include "dialogs/dialogues.hpp"
+#include "dialogs/fenetre_fixe.hpp"
 #include "engine/editeur_fiche.hpp"
 
 namespace {
 
 class Fenetre_editeur_fiche : public QDialog {
 public:
-    Fenetre_editeur_fiche(QWidget* parent, Modele_editeur_fiche& modele) : QDialog(parent), modele_(modele)
+    Fenetre_editeur_fiche(QWidget* parent, Modele_editeur_fiche& modele)
+        : QDialog(parent, fenetre_fixe), modele_(modele)
     {
         setObjectName("editeur_fiche");
         setWindowTitle(QStringLiteral("Fiche d'un pays"));

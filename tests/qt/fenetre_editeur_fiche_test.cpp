@@ -50,6 +50,7 @@ TEST_F(Fenetre_editeur_fiche, ecrit_le_texte_du_pays_choisi_et_refuse_ce_que_la_
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Fiche d'un pays"));
         EXPECT_EQ(w->geometry(), QRect((800 - 480) / 2, (800 - 420) / 2, 480, 420));
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed size";
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
         EXPECT_EQ(w->property("sujet_aide").toInt(), 170);
 
         auto* liste = enfant<QComboBox>(w, "liste_pays");
