@@ -10,11 +10,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C.UTF-8
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTRAL_AVERTISSEMENTS_FATALS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOSTRAL_SANITIZE=ON
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOSTRAL_SANITIZE=ON -DOSTRAL_AVERTISSEMENTS_FATALS=ON
 cmake --build build-san -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

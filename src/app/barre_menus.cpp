@@ -1,5 +1,7 @@
 #include "app/barre_menus.hpp"
 
+#include "engine/atlas_fiches.hpp"
+#include "engine/editeur_fiche.hpp"
 #include "engine/fenetre_progres.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
@@ -35,7 +37,10 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), Menu_recharger_Click);
     commande(parametrer, QStringLiteral("Paramétrer le jeu"), Menu_definir_Click);
 
-    outils = menu(QStringLiteral("Outils"), nullptr);
+    outils = menu(QStringLiteral("Outils"), &m.Menu_outils);
+    commande(outils, QStringLiteral("Compléter les fiches avec l'atlas de 2001"), completer_fiches);
+    commande(outils, QStringLiteral("Modifier la fiche d'un pays…"), modifier_fiche);
+
     affichage = menu(QStringLiteral("Affichage"), nullptr);
 
     commande(nullptr, QStringLiteral("Aide"), aide);

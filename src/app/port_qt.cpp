@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStorageInfo>
@@ -125,6 +126,13 @@ std::vector<std::string> Port_qt::lecteurs()
     return volumes;
 }
 
+std::optional<std::string> Port_qt::ressource(const std::string& nom)
+{
+    QFile fichier(QStringLiteral(":/") + QString::fromStdString(nom));
+    if (!fichier.open(QIODevice::ReadOnly)) return std::nullopt;
+    return fichier.readAll().toStdString();
+}
+
 std::uint64_t Port_qt::horloge()
 {
     const auto depuis_1970 = std::chrono::system_clock::now().time_since_epoch();
@@ -174,6 +182,12 @@ void Port_qt::fiche(Modele_fiche& modele)
 {
     avant_fenetre_modale();
     executer_fiche(fenetre_, modele);
+}
+
+void Port_qt::editeur_fiche(Modele_editeur_fiche& modele)
+{
+    avant_fenetre_modale();
+    executer_editeur_fiche(fenetre_, modele);
 }
 
 void Port_qt::progres_joueurs(Modele_progres& modele)

@@ -34,6 +34,7 @@ signals:
     void glisser(int dx, int dy);
 
 protected:
+    bool event(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;

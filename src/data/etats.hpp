@@ -55,6 +55,7 @@ enum class Sujet_aide : int {
     scores = 90,
     fiche = 160,
     progres_joueurs = 140,
+    outils = 170,
 };
 
 constexpr int numero(Sujet_aide sujet) { return static_cast<int>(sujet); }

@@ -34,6 +34,36 @@ void texte_sous_titre(Plateau& p, int taille_police)
     p.Texte_a_chercher.FontSize = taille_police;
 }
 
+// Which parts of the question each mode shows: the text asked, the picture.
+void montrer_question(Jeu& jeu)
+{
+    Plateau& p = jeu.plateau;
+    switch (jeu.mode_jeu) {
+    case Mode_jeu::pays:
+        p.Texte_a_chercher.Visible = true;
+        if (jeu.niveau == 1)
+            montrer_image_question(p, true);
+        else if (jeu.niveau == 2 || jeu.niveau == 3)
+            montrer_image_question(p, false);
+        break;
+    case Mode_jeu::capitales:
+        p.Texte_a_chercher.Visible = true;
+        montrer_image_question(p, false);
+        break;
+    case Mode_jeu::drapeaux:
+        p.Texte_a_chercher.Visible = false;
+        montrer_image_question(p, true);
+        break;
+    case Mode_jeu::edition_parametrage:
+    case Mode_jeu::affichage_parametrage:
+        p.Texte_a_chercher.Visible = false;
+        montrer_image_question(p, false);
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
 void preparer_etape(Jeu& jeu)
@@ -61,37 +91,26 @@ void preparer_etape(Jeu& jeu)
 
     switch (jeu.mode_jeu) {
     case Mode_jeu::pays:
-        p.Texte_a_chercher.Visible = true;
         if (jeu.niveau == 1) {
             placer_cadre_image(p);
             p.Texte_a_chercher.Left = p.Element_recherche.Left;
             p.Texte_a_chercher.Top = arrondi_pair(p.Element_recherche.Top + 1.1 * p.Element_recherche.Height);
             p.Texte_a_chercher.FontSize = 10;
-            montrer_image_question(p, true);
         } else if (jeu.niveau == 2 || jeu.niveau == 3) {
             texte_sous_titre(p, 10);
-            montrer_image_question(p, false);
         }
         break;
     case Mode_jeu::capitales:
         texte_sous_titre(p, 12);
-        p.Texte_a_chercher.Visible = true;
-        montrer_image_question(p, false);
         break;
     case Mode_jeu::drapeaux:
         placer_cadre_image(p);
         p.Image_recherchee.Picture = {Sorte_image::drapeau, 1};  // until the first question
-        montrer_image_question(p, true);
-        p.Texte_a_chercher.Visible = false;
-        break;
-    case Mode_jeu::edition_parametrage:
-    case Mode_jeu::affichage_parametrage:
-        montrer_image_question(p, false);
-        p.Texte_a_chercher.Visible = false;
         break;
     default:
         break;
     }
+    montrer_question(jeu);
 
     for (std::int16_t i = 1; i <= NB_PAYS; ++i) {
         Donnees_pays& d = jeu.table_pays[i];
@@ -103,6 +122,8 @@ void preparer_etape(Jeu& jeu)
             ++jeu.nb_pays_jeu;
         }
         dessiner_rond(jeu, i);
+        // Revision is browsing: the circle under the mouse names its country.
+        p.bulle_rond[i] = jeu.mode_jeu == Mode_jeu::revision ? d.nom_officiel : std::string();
         p.rond[i].Left = d.gauche_rond;
         p.rond[i].Top = d.haut_rond;
         p.pays[i].Left = p.inv[i].Left = d.gauche_pays;
@@ -216,30 +237,7 @@ void cacher_pays(Jeu& jeu)
 void montrer_panneau(Jeu& jeu)
 {
     Plateau& p = jeu.plateau;
-    switch (jeu.mode_jeu) {
-    case Mode_jeu::pays:
-        p.Texte_a_chercher.Visible = true;
-        if (jeu.niveau == 1)
-            montrer_image_question(p, true);
-        else if (jeu.niveau == 2 || jeu.niveau == 3)
-            montrer_image_question(p, false);
-        break;
-    case Mode_jeu::capitales:
-        p.Texte_a_chercher.Visible = true;
-        montrer_image_question(p, false);
-        break;
-    case Mode_jeu::drapeaux:
-        p.Texte_a_chercher.Visible = false;
-        montrer_image_question(p, true);
-        break;
-    case Mode_jeu::edition_parametrage:
-    case Mode_jeu::affichage_parametrage:
-        p.Texte_a_chercher.Visible = false;
-        montrer_image_question(p, false);
-        break;
-    default:
-        break;
-    }
+    montrer_question(jeu);
     p.que_faire.Visible = true;
     montrer_compteurs(p, true);
 }

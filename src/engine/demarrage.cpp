@@ -63,9 +63,7 @@ void creer_fichier_infos(Jeu& jeu)
                      "j'en recrée un, que vous pourrez compléter par la commande Outils du jeu",
                      "Création du fichier Info", Icone::information);
     ecrire_fichier(jeu, nom_fichier_infos, [&] {
-        return octets_fichier_infos(
-            jeu.table_pays,
-            "Vous pouvez enregistrer les caractéristiques du pays par la commande 'Outils' du menu du jeu");
+        return octets_fichier_infos(jeu.table_pays, texte_fiche_attente);
     });
 }
 

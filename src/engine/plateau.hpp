@@ -86,6 +86,7 @@ struct Menus {
     bool menu_scores = true;
     bool Menu_revision = true;
     bool Menu_parametrer = true;
+    bool Menu_outils = true;
 };
 
 struct Plateau {
@@ -94,6 +95,7 @@ struct Plateau {
     std::array<Image, NB_PAYS + 1> pays{};
     std::array<Image, NB_PAYS + 1> inv{};
     std::array<Image, NB_PAYS + 1> rond{};
+    std::array<std::string, NB_PAYS + 1> bulle_rond{};  // the circles' tooltips
     // Hidden pictures: only their sizes matter to the rules.
     std::array<Controle, NB_PAYS + 1> miniature{};
     std::array<Controle, NB_PAYS + 1> drapeau{};

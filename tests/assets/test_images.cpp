@@ -106,8 +106,11 @@ TEST(Artwork, FlagsFitTheQuestionFrameInTheirProportions) {
 TEST(Artwork, EveryListedPictureIsReadable) {
   const QStringList listed = resourceList();
   ASSERT_FALSE(listed.isEmpty());
-  for (const QString& file : listed)
-    if (file.endsWith(QStringLiteral(".png"))) EXPECT_FALSE(picture(file).isNull()) << file.toStdString();
+  for (const QString& file : listed) {
+    if (file.endsWith(QStringLiteral(".png"))) {
+      EXPECT_FALSE(picture(file).isNull()) << file.toStdString();
+    }
+  }
 }
 
 // The circle is what the player clicks: its centre must lie on the country.

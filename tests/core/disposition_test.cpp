@@ -12,6 +12,8 @@ struct Barre_attendue {
     int Left, Top, taille, Max, LargeChange, SmallChange;
 };
 
+constexpr Barre_attendue cachee{false, 0, 0, 0, 0, 0, 0};
+
 struct Cas_carte {
     int largeur, hauteur;
     bool pleine_largeur;
@@ -39,8 +41,8 @@ TEST(Disposition, CarteEtBarresSelonLEcran)
     const Cas_carte cas[] = {
         {1024, 768, false, 10, 38, 652, 614, {true, 10, 652, 652, 146, 146, 29}, {true, 662, 38, 599, 82, 82, 82}},
         {800, 600, false, 10, 30, 428, 480, {true, 10, 510, 428, 370, 385, 77}, {true, 438, 30, 465, 216, 216, 216}},
-        {1280, 1024, false, 10, 51, 798, 696, {false}, {false}},
-        {1024, 768, true, 10, 38, 798, 614, {false}, {true, 808, 38, 599, 82, 82, 82}},
+        {1280, 1024, false, 10, 51, 798, 696, cachee, cachee},
+        {1024, 768, true, 10, 38, 798, 614, cachee, {true, 808, 38, 599, 82, 82, 82}},
         // The map window exactly as wide as the map: a bar of range 0 still steps by 1.
         {1170, 768, false, 10, 38, 798, 614, {true, 10, 652, 798, 0, 1, 1}, {true, 808, 38, 599, 82, 82, 82}},
         // A horizontal range below 5 pixels: the small step would round to 0.

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Clics, Clic_rond_test,
                                            Cas_clic{"milieu_au_centre", Qt::MiddleButton, {10, 10}, false},
                                            Cas_clic{"coin_transparent", Qt::LeftButton, {0, 0}, false},
                                            Cas_clic{"coin_oppose", Qt::LeftButton, {19, 19}, false}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Fenetre_principale_test, le_rond_du_dessus_gagne_et_un_rond_cache_ne_compte_pas)
 {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Gestes, Barre_test,
                              Cas_barre{"h_page", Qt::Horizontal, QAbstractSlider::SliderPageStepAdd, 0, 146},
                              Cas_barre{"v_glissee", Qt::Vertical, QAbstractSlider::SliderNoAction, 50, 50},
                              Cas_barre{"v_fleche", Qt::Vertical, QAbstractSlider::SliderSingleStepAdd, 0, 82}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Fenetre_principale_test, les_cases_du_parametrage_suivent_les_regles)
 {
@@ -274,7 +274,7 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
         {"Révision", {}},
         {"Paramétrer",
          {"Afficher le paramétrage courant", "Recharger un paramétrage existant", "Paramétrer le jeu"}},
-        {"Outils", {"Nommer le pays cliqué par erreur"}},
+        {"Outils", {"Compléter les fiches avec l'atlas de 2001", "Modifier la fiche d'un pays…", "Nommer le pays cliqué par erreur"}},
         {"Affichage", {"Taille de la carte", "Agrandir la carte", "Réduire la carte"}},
         {"Aide", {}},
         {"A propos", {}},
@@ -303,10 +303,10 @@ QAction* action_de_barre(QMenuBar* barre, const char* libelle)
 
 TEST_F(Fenetre_principale_test, les_menus_suivent_leur_etat_dans_le_modele)
 {
-    const char* bloques[] = {"Fichier", "Score", "Révision", "Paramétrer"};
+    const char* bloques[] = {"Fichier", "Score", "Révision", "Paramétrer", "Outils"};
     for (const bool permis : {false, true}) {
         Menus& m = jeu.plateau.menus;
-        m.menu_fichier = m.menu_scores = m.Menu_revision = m.Menu_parametrer = permis;
+        m.menu_fichier = m.menu_scores = m.Menu_revision = m.Menu_parametrer = m.Menu_outils = permis;
         fenetre->afficher();
         for (const char* menu : bloques) EXPECT_EQ(action_de_barre(fenetre->menuBar(), menu)->isEnabled(), permis) << menu;
         // Help and About stay within reach, settings editing included.

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas_message{"exclamation", Icone::exclamation, Boutons::ok, QMessageBox::Ok, QMessageBox::Warning, {"OK"},
                     Reponse::ok},
         Cas_message{"arret", Icone::arret, Boutons::ok, QMessageBox::Ok, QMessageBox::Critical, {"OK"}, Reponse::ok}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(Port_qt, le_hasard_est_uniforme_dans_l_intervalle_et_suit_sa_graine)
 {

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/fenetre_principale.hpp"
-#include "dialogs/images.hpp"
+#include "app/images.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "engine/affichage.hpp"
@@ -136,9 +136,9 @@ TEST_P(Taille_test, la_fenetre_est_disposee_pour_sa_taille_au_zoom)
     fenetre->afficher();
     for (QWidget* w : std::initializer_list<QWidget*>{fenetre->barre_h, fenetre->barre_v, fenetre->que_faire,
                                                       fenetre->Texte_a_chercher, fenetre->Boite_score, fenetre->boite_restants, fenetre->Element_recherche})
-        if (w->isVisible())
-            EXPECT_TRUE(interieur.contains(w->geometry()))
-                << w->metaObject()->className() << " " << w->geometry().bottom() << " " << w->geometry().right();
+        if (w->isVisible()) {
+            EXPECT_TRUE(interieur.contains(w->geometry())) << w->metaObject()->className();
+        }
     EXPECT_TRUE(fenetre->Boite_score->isVisible());
 }
 

@@ -33,6 +33,8 @@ demarrer_xvfb() {  # $1: screen size, as 1024x768
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$travail/xdg"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The map's size the game remembers: the check's own, from 100 %.
+  export XDG_CONFIG_HOME="$travail/config"
 }
 
 # The game in the folder $travail/dossier, empty unless the caller filled it;
@@ -94,15 +96,17 @@ place_fenetre() {  # $1: window id
 
 # The main window's place: X, Y, WIDTH and HEIGHT of its window, then BARRE,
 # the menu bar's height, which depends on the fonts. The map's corner is drawn
-# at left 10, top 38 of the client area under it: look for it a few rows down.
-mesurer_fenetre_principale() {  # $1: window id
+# at left 10, top 38 of the client area under it (5 % of the screen's height
+# at 100 %): look for it a few rows down.
+mesurer_fenetre_principale() {  # $1: window id, $2: the map's top if not 38
+  local haut=${2:-38}
   place_fenetre "$1"
   import -window root "$travail/ecran.png"
   convert "$images/carte.png" -crop 120x120+0+0 +repage "$travail/coin.png"
   BARRE=""
   local barre
   for barre in $(seq 0 60); do
-    convert "$travail/ecran.png" -crop 120x120+$((X + 10))+$((Y + barre + 38)) +repage "$travail/vu.png"
+    convert "$travail/ecran.png" -crop 120x120+$((X + 10))+$((Y + barre + haut)) +repage "$travail/vu.png"
     if [ "$(compare -metric AE "$travail/vu.png" "$travail/coin.png" null: 2>&1 || true)" = 0 ]; then
       BARRE=$barre
       return
