@@ -14,7 +14,7 @@ inline const std::string nom_fichier_progres = "OSTRAL.PRG";
 // No honest file comes near this: 20 players take under 100 KB.
 constexpr std::size_t TAILLE_MAX_PROGRES = 4 * 1024 * 1024;
 // The history keeps the latest games of each player, enough for the chart.
-constexpr std::size_t NB_MAX_PARTIES = 60;
+constexpr std::size_t NB_MAX_PARTIES = 50;
 // The costliest questions kept from a player's last game.
 constexpr std::size_t NB_MAX_COUTEUSES = 5;
 constexpr int NB_SORTES = 3;  // stage kinds: 1 countries, 2 capitals, 3 flags

@@ -230,9 +230,7 @@ TEST_F(Partie_fenetre, un_clic_errone_nomme_le_pays_clique_sans_gener_le_suivant
     EXPECT_FALSE(nom->isVisible());
     EXPECT_GT(chrono.elapsed(), 1000);
 
-    QAction* commande = nullptr;
-    for (QAction* m : fenetre->menuBar()->actions())
-        if (m->text() == "Outils") commande = m->menu()->actions().value(0);
+    QAction* commande = fenetre->findChild<QAction*>("nommer_clic_errone");
     ASSERT_NE(commande, nullptr);
     EXPECT_TRUE(commande->isCheckable() && commande->isChecked());
     commande->trigger();

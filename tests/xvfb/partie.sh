@@ -4,7 +4,8 @@
 # "Facile" starts from the menu; the country whose shape the question shows is
 # found on the map, then a wrong circle is clicked, and the counters follow;
 # the best scores are shown from the menu; quitting abandons the game, which
-# enters the top ten and is written to the settings-and-scores file.
+# enters the top ten and is written to the settings-and-scores file; the
+# players' progress window opens before, and the game's record is written.
 # Usage: partie.sh <path of ostral> <folder of the pictures>
 set -euo pipefail
 jeu=$1
@@ -193,6 +194,13 @@ cliquer_dans "$scores" 548 275  # its OK
 attendre_fermeture "Meilleurs scores"
 [ ! -e "$travail/dossier/OSTRAL.SCE" ] || echec "OSTRAL.SCE écrit avant la fin de la partie"
 
+# Score > Progrès des joueurs…, the last command of the second menu: the
+# window opens over the game, then closes by its button "Fermer".
+menu Right Up Return
+progres=$(attendre_fenetre "Progrès des joueurs") || exit 1
+cliquer_dans "$progres" 860 575
+attendre_fermeture "Progrès des joueurs"
+
 # Fichier > Quitter: the game is abandoned, enters the top ten, the best
 # scores are shown, and the game ends.
 menu Up Return
@@ -207,4 +215,10 @@ attendre_fin_du_jeu
 taille=$(stat -c %s "$travail/dossier/OSTRAL.SCE" 2>/dev/null || echo 0)
 [ "$taille" -eq $((51 * 128)) ] || echec "OSTRAL.SCE fait $taille octets, pas 51 enregistrements de 128"
 grep -q Aline "$travail/dossier/OSTRAL.SCE" || echec "le joueur n'est pas dans OSTRAL.SCE"
+# The record of the game: the country found at the first click, the one
+# clicked wrongly while another was asked, and the game in the history.
+grep -qx "J Aline" "$travail/dossier/OSTRAL.PRG" || echec "le joueur n'est pas dans OSTRAL.PRG"
+grep -q "^Q 1 $demande 1 1 0 0 " "$travail/dossier/OSTRAL.PRG" || echec "le pays $demande n'est pas compté trouvé du premier coup"
+grep -q "^Q 1 [0-9]* 1 0 1 0 " "$travail/dossier/OSTRAL.PRG" || echec "la question ratée n'est pas comptée"
+grep -q "^P " "$travail/dossier/OSTRAL.PRG" || echec "la partie n'est pas dans l'historique"
 echo "Partie vérifiée : pays $demande trouvé, erreur sur le pays $faux"
