@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Too small for 200 %: as large as the counters allow.
         Cas_taille{"deux_cents_1024x768", "200 %", 1024, 768, 1.536, QRect(15, 38, 452, 615)},
         Cas_taille{"ajuster_1920x1030", "Ajuster à la fenêtre", 1920, 1030, 1030 / 872.0, QRect(12, 51, 942, 822)}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Zoom_fenetre_test, le_choix_survit_a_un_nouveau_demarrage)
 {
