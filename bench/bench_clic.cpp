@@ -52,6 +52,10 @@ struct Partie_bench {
         QMouseEvent pression(QEvent::MouseButtonPress, ou, fenetre.carte->mapToGlobal(ou), Qt::LeftButton,
                              Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(fenetre.carte, &pression);
+        // The answer comes with the release, a click that did not move.
+        QMouseEvent relache(QEvent::MouseButtonRelease, ou, fenetre.carte->mapToGlobal(ou), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre.carte, &relache);
     }
 
     // What the event loop does next: every control the click changed is painted.

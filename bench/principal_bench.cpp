@@ -43,8 +43,10 @@ void preparer_dossier_de_jeu()
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     preparer_dossier_de_jeu();
+    // The map's size chosen here stays in the game folder, not in the player's settings.
+    qputenv("XDG_CONFIG_HOME", std::filesystem::current_path().string().c_str());
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 communs=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
          libcanberra-dev libcanberra-pulse libxrandr-dev fonts-dejavu-core fonts-liberation2)
-tests=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick dpkg-dev
+tests=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick dpkg-dev openbox
        lintian appstream desktop-file-utils python3-debian)
 
 voulus=("${communs[@]}")

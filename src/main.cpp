@@ -12,6 +12,7 @@
 #include "app/traduction.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
+#include "engine/progres.hpp"
 
 namespace {
 
@@ -32,6 +33,8 @@ void attendre_affichage(QWidget& fenetre)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The desktop finds the window's menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ostral.ostral"));
     installer_traduction_francaise(application);
     garder_modales_visibles();
 
@@ -57,5 +60,8 @@ int main(int argc, char* argv[])
     fenetre.activateWindow();
     attendre_affichage(fenetre);
     port.montrer_messages_differes();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // However the window was closed, what the players did reaches their record.
+    progres_fin_partie(jeu);
+    return code;
 }

@@ -1,5 +1,8 @@
 #include "app/barre_menus.hpp"
 
+#include "engine/atlas_fiches.hpp"
+#include "engine/editeur_fiche.hpp"
+#include "engine/fenetre_progres.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
 #include "engine/meilleurs_scores.hpp"
@@ -25,6 +28,7 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(scores, QStringLiteral("Niveau moyen"), [](Jeu& j) { afficher_meilleurs_scores(j, 2); });
     commande(scores, QStringLiteral("Niveau difficile"), [](Jeu& j) { afficher_meilleurs_scores(j, 3); });
     commande(scores, QStringLiteral("Remise à zéro"), raz_scores);
+    commande(scores, QStringLiteral("Progrès des joueurs…"), progres_joueurs_commande);
 
     commande(nullptr, QStringLiteral("Révision"), revision, &m.Menu_revision);
 
@@ -32,6 +36,10 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
     commande(parametrer, QStringLiteral("Afficher le paramétrage courant"), Menu_affiche_parametres_Click);
     commande(parametrer, QStringLiteral("Recharger un paramétrage existant"), Menu_recharger_Click);
     commande(parametrer, QStringLiteral("Paramétrer le jeu"), Menu_definir_Click);
+
+    outils = menu(QStringLiteral("Outils"), &m.Menu_outils);
+    commande(outils, QStringLiteral("Compléter les fiches avec l'atlas de 2001"), completer_fiches);
+    commande(outils, QStringLiteral("Modifier la fiche d'un pays…"), modifier_fiche);
 
     affichage = menu(QStringLiteral("Affichage"), nullptr);
 

@@ -19,6 +19,7 @@ public:
 
     // Filled by the main window: what it shows, not the rules.
     QMenu* affichage = nullptr;
+    QMenu* outils = nullptr;
 
 private:
     struct Entree {

@@ -1,8 +1,8 @@
 #include "app/fenetre_patience.hpp"
 
+#include "dialogs/fenetre_fixe.hpp"
 #include "dialogs/images.hpp"
 #include "dialogs/polices.hpp"
-#include "dialogs/fenetre_fixe.hpp"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/case_modele.hpp"
+#include "app/etiquette_clic_errone.hpp"
 #include "dialogs/images.hpp"
 #include "dialogs/polices.hpp"
 #include "engine/defilement.hpp"
@@ -130,6 +131,7 @@ Fenetre_principale::Fenetre_principale(Jeu& jeu, QWidget* parent) : QMainWindow(
     creer_panneau_param(zone);
     menus = std::make_unique<Barre_menus>(menuBar(), jeu_, [this] { afficher(); });
     affichage = new Menu_affichage(menus->affichage);
+    nom_clic_errone = new Etiquette_clic_errone(carte, menus->outils);
     connect(affichage, &Menu_affichage::choisi, this, [this] { disposer_selon_fenetre(0.5, 0.5); });
     connect(affichage, &Menu_affichage::pas, this,
             [this](int sens) { changer_taille(taille_voisine(carte->zoom(), sens), 0.5, 0.5); });
@@ -244,6 +246,7 @@ void Fenetre_principale::afficher()
     const Zoom zoom{carte->zoom()};
 
     carte->actualiser();
+    nom_clic_errone->actualiser(p.nom_clic_errone);
     afficher_controle(carte, p.carte, a ? &a->carte : nullptr, zoom);
     afficher_barre(barre_h, p.barre_h, a ? &a->barre_h : nullptr);
     afficher_barre(barre_v, p.barre_v, a ? &a->barre_v : nullptr);

@@ -21,6 +21,7 @@
 
 struct Jeu;
 class Case_modele;
+class Etiquette_clic_errone;
 
 class Fenetre_principale : public QMainWindow {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     std::array<QPushButton*, 3> BTN{};        // 1..2
     std::unique_ptr<Barre_menus> menus;
     Menu_affichage* affichage;
+    Etiquette_clic_errone* nom_clic_errone;
 
 protected:
     bool event(QEvent* evenement) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -86,4 +87,11 @@ void garder_restauration_dans_l_ecran(QWidget* fenetre)
     fenetre->installEventFilter(new Garde_restauration(fenetre));
 }
 
-void garder_modales_visibles() { qApp->installEventFilter(new Garde_modales(qApp)); }
+void garder_modales_visibles()
+{
+    static QPointer<Garde_modales> garde;
+    if (!garde) {
+        garde = new Garde_modales(qApp);
+        qApp->installEventFilter(garde);
+    }
+}

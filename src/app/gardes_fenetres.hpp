@@ -11,4 +11,5 @@ void garder_restauration_dans_l_ecran(QWidget* fenetre);
 // Some desktops keep a minimise button on modal windows whatever the window
 // asks, and minimise the whole game with it, the modal window waiting unseen:
 // a modal window minimised is shown again at once, and the game with it.
+// Watches every window of the application; installing it again changes nothing.
 void garder_modales_visibles();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStorageInfo>
@@ -125,9 +126,17 @@ std::vector<std::string> Port_qt::lecteurs()
     return volumes;
 }
 
+std::optional<std::string> Port_qt::ressource(const std::string& nom)
+{
+    QFile fichier(QStringLiteral(":/") + QString::fromStdString(nom));
+    if (!fichier.open(QIODevice::ReadOnly)) return std::nullopt;
+    return fichier.readAll().toStdString();
+}
+
 std::uint64_t Port_qt::horloge()
 {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto depuis_1970 = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(depuis_1970).count());
 }
 
 void Port_qt::semer_hasard(std::uint64_t graine)
@@ -173,4 +182,16 @@ void Port_qt::fiche(Modele_fiche& modele)
 {
     avant_fenetre_modale();
     executer_fiche(fenetre_, modele);
+}
+
+void Port_qt::editeur_fiche(Modele_editeur_fiche& modele)
+{
+    avant_fenetre_modale();
+    executer_editeur_fiche(fenetre_, modele);
+}
+
+void Port_qt::progres_joueurs(Modele_progres& modele)
+{
+    avant_fenetre_modale();
+    executer_progres_joueurs(fenetre_, modele);
 }

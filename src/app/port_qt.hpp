@@ -39,6 +39,7 @@ public:
     Metriques_ecran metriques_ecran() override;
     std::vector<Mode_ecran> modes_affichage() override;
     std::vector<std::string> lecteurs() override;
+    std::optional<std::string> ressource(const std::string& nom) override;
 
     std::uint64_t horloge() override;
     void semer_hasard(std::uint64_t graine) override;
@@ -49,6 +50,8 @@ public:
     void partie_en_cours(Modele_partie_en_cours& modele) override;
     void parametrage(Modele_parametrage& modele) override;
     void fiche(Modele_fiche& modele) override;
+    void editeur_fiche(Modele_editeur_fiche& modele) override;
+    void progres_joueurs(Modele_progres& modele) override;
 
     Fenetre_aide* fenetre_aide() const { return aide_; }
 

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QToolTip>
 
 #include <cmath>
 #include <optional>
@@ -69,6 +70,11 @@ QRectF Vue_carte::place(const Image& img, const Image& carte) const
     return {QPointF(origine(carte)) + QPointF(img.Left - carte.Left, img.Top - carte.Top) * zoom_, taille * zoom_};
 }
 
+QRect Vue_carte::place_rond(std::int16_t i) const
+{
+    return place(plateau_.rond[i], plateau_.Image_principale).toAlignedRect();
+}
+
 void Vue_carte::marquer(QRegion& sale, const Image& avant, const Image& apres) const
 {
     if (meme_dessin(avant, apres)) return;
@@ -98,6 +104,18 @@ void Vue_carte::actualiser()
         if (!sale.isEmpty()) update(sale);
     }
     dessine_ = neuf;
+}
+
+bool Vue_carte::event(QEvent* evenement)
+{
+    if (evenement->type() != QEvent::ToolTip) return QWidget::event(evenement);
+    const auto* aide = static_cast<QHelpEvent*>(evenement);
+    const std::int16_t i = rond_sous(aide->pos());
+    if (i != 0 && !plateau_.bulle_rond[i].empty())
+        QToolTip::showText(aide->globalPos(), QString::fromStdString(plateau_.bulle_rond[i]), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void Vue_carte::dessiner(QPainter& peintre, const Image& img, const QRect& zone) const
@@ -138,8 +156,10 @@ std::int16_t Vue_carte::rond_sous(QPoint point) const
 
 void Vue_carte::mousePressEvent(QMouseEvent* evenement)
 {
-    if (geste_.bouton != Qt::NoButton) return;
+    // A second button pressed during a gesture does not start another one.
+    if (evenement->buttons() != evenement->button()) return;
     if (evenement->button() != Qt::LeftButton && evenement->button() != Qt::RightButton) return;
+    if (geste_.glisse) unsetCursor();
     geste_ = {evenement->button(), evenement->position().toPoint(), {}, false};
 }
 

@@ -20,6 +20,9 @@ public:
     // Repaints what changed in the model since the last call.
     void actualiser();
 
+    // Where circle `i` is drawn, in the window's pixels.
+    QRect place_rond(std::int16_t i) const;
+
     // The circle drawn at a point of the window, the topmost one; 0 for none.
     std::int16_t rond_sous(QPoint point) const;
 
@@ -31,6 +34,7 @@ signals:
     void glisser(int dx, int dy);
 
 protected:
+    bool event(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;

@@ -54,6 +54,8 @@ enum class Sujet_aide : int {
     parametrage = 65,
     scores = 90,
     fiche = 160,
+    progres_joueurs = 140,
+    outils = 170,
 };
 
 constexpr int numero(Sujet_aide sujet) { return static_cast<int>(sujet); }

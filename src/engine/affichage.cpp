@@ -122,6 +122,8 @@ void preparer_etape(Jeu& jeu)
             ++jeu.nb_pays_jeu;
         }
         dessiner_rond(jeu, i);
+        // Revision is browsing: the circle under the mouse names its country.
+        p.bulle_rond[i] = jeu.mode_jeu == Mode_jeu::revision ? d.nom_officiel : std::string();
         p.rond[i].Left = d.gauche_rond;
         p.rond[i].Top = d.haut_rond;
         p.pays[i].Left = p.inv[i].Left = d.gauche_pays;

@@ -9,6 +9,7 @@
 #include "engine/disposition.hpp"
 #include "engine/ecriture.hpp"
 #include "engine/jeu.hpp"
+#include "engine/progres.hpp"
 #include "files/fichier_infos.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichiers.hpp"
@@ -62,9 +63,7 @@ void creer_fichier_infos(Jeu& jeu)
                      "j'en recrée un, que vous pourrez compléter par la commande Outils du jeu",
                      "Création du fichier Info", Icone::information);
     ecrire_fichier(jeu, nom_fichier_infos, [&] {
-        return octets_fichier_infos(
-            jeu.table_pays,
-            "Vous pouvez enregistrer les caractéristiques du pays par la commande 'Outils' du menu du jeu");
+        return octets_fichier_infos(jeu.table_pays, texte_fiche_attente);
     });
 }
 
@@ -111,6 +110,7 @@ void initialiser_programme(Jeu& jeu)
     charger_noms_pays(jeu.table_pays);
     if (!fichier_existe(nom_fichier_infos)) creer_fichier_infos(jeu);
     lire_fichier_param(jeu);
+    charger_progres(jeu);
 
     jeu.hauteur_cadre = static_cast<std::int16_t>(p.Image_recherchee.Height);
     jeu.largeur_cadre = static_cast<std::int16_t>(p.Image_recherchee.Width);

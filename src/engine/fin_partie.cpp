@@ -2,6 +2,7 @@
 
 #include "engine/jeu.hpp"
 #include "engine/meilleurs_scores.hpp"
+#include "engine/progres.hpp"
 #include "engine/score.hpp"
 #include "settings/fichiers_param.hpp"
 
@@ -70,6 +71,7 @@ bool confirmer_abandon(Jeu& jeu)
 void fin_de_partie(Jeu& jeu)
 {
     const std::int16_t niveau = jeu.niveau;
+    progres_fin_partie(jeu);
     if (jeu.aide_utilisee) {
         jouer(jeu, son_perdu);
         jeu.port.message("Votre score n'est pas enregistré puisque vous avez utilisé l'assistance", titre_tour_gratuit,

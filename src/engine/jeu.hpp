@@ -13,6 +13,7 @@
 #include "engine/disposition.hpp"
 #include "engine/plateau.hpp"
 #include "engine/port.hpp"
+#include "engine/suivi_progres.hpp"
 
 struct Jeu {
     explicit Jeu(Port& p) : port(p) {}
@@ -68,6 +69,8 @@ struct Jeu {
     bool param_par_defaut = false;
     bool defaut_demande = false;
     bool param_valide = false;
+
+    Suivi_progres progres;
 };
 
 // Sound indexes into `sons`.

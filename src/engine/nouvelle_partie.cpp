@@ -5,6 +5,7 @@
 #include "engine/disposition.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
+#include "engine/progres.hpp"
 #include "engine/question.hpp"
 #include "engine/score.hpp"
 #include "files/texte_cp1252.hpp"
@@ -65,6 +66,7 @@ void nouvelle_partie_commande(Jeu& jeu)
     jeu.carte_pleine_largeur = false;
     dimensionner_carte(jeu);
     if (jeu.mode_jeu != Mode_jeu::aucun) {
+        progres_debut_partie(jeu);
         afficher_pays(jeu);
         jeu.score = 999999;
         montrer_panneau(jeu);

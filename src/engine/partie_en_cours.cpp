@@ -8,6 +8,7 @@
 #include "engine/disposition.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
+#include "engine/progres.hpp"
 #include "engine/question.hpp"
 #include "engine/reponse.hpp"
 #include "engine/score.hpp"
@@ -93,6 +94,7 @@ void Modele_partie_en_cours::enregistrer()
     if (!chemin) return;
     // A game that could not be written stays on the board; the player was told.
     if (!sauver_partie(jeu, *chemin)) return;
+    progres_fin_partie(jeu, true);
     fermee = true;
     jeu.mode_jeu = Mode_jeu::aucun;
     cacher_pays(jeu);
@@ -115,6 +117,7 @@ void Modele_partie_en_cours::reprendre()
     // A saved game is resumed once.
     std::error_code ignore;
     std::filesystem::remove(chemin, ignore);
+    progres_debut_partie(jeu);
 
     jeu.carte_pleine_largeur = false;
     dimensionner_carte(jeu);

@@ -72,11 +72,21 @@ struct Barre : Controle {
     int Value = 0;
 };
 
+// What a wrong click hit, named a moment beside its circle; `numero` counts
+// the wrong clicks, so that the view sees each new one.
+struct Nom_clic_errone {
+    std::int16_t pays = 0;
+    std::string texte;
+    unsigned numero = 0;
+    bool operator==(const Nom_clic_errone&) const = default;
+};
+
 struct Menus {
     bool menu_fichier = true;
     bool menu_scores = true;
     bool Menu_revision = true;
     bool Menu_parametrer = true;
+    bool Menu_outils = true;
 };
 
 struct Plateau {
@@ -85,6 +95,7 @@ struct Plateau {
     std::array<Image, NB_PAYS + 1> pays{};
     std::array<Image, NB_PAYS + 1> inv{};
     std::array<Image, NB_PAYS + 1> rond{};
+    std::array<std::string, NB_PAYS + 1> bulle_rond{};  // the circles' tooltips
     // Hidden pictures: only their sizes matter to the rules.
     std::array<Controle, NB_PAYS + 1> miniature{};
     std::array<Controle, NB_PAYS + 1> drapeau{};
@@ -108,4 +119,5 @@ struct Plateau {
 
     Menus menus;
     Sujet_aide aide_contexte = Sujet_aide::general;  // help topic of the main window
+    Nom_clic_errone nom_clic_errone;
 };

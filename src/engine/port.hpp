@@ -2,6 +2,7 @@
 // Everything that leaves the core or waits for the player. The Qt layer
 // implements it; tests implement it with a scripted fake.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Modele_scores;
 struct Modele_partie_en_cours;
 struct Modele_parametrage;
 struct Modele_fiche;
+struct Modele_editeur_fiche;
+struct Modele_progres;
 
 class Port {
 public:
@@ -45,7 +48,10 @@ public:
     // list of the file windows.
     virtual std::vector<std::string> lecteurs() = 0;
 
-    virtual std::uint64_t horloge() = 0;
+    // A data file built into the program, by its name; nothing when absent.
+    virtual std::optional<std::string> ressource(const std::string& nom) = 0;
+
+    virtual std::uint64_t horloge() = 0;  // nanoseconds since 1970-01-01
     virtual void semer_hasard(std::uint64_t graine) = 0;
     virtual double hasard() = 0;  // uniform in [0, 1)
 
@@ -55,4 +61,6 @@ public:
     virtual void partie_en_cours(Modele_partie_en_cours& modele) = 0;
     virtual void parametrage(Modele_parametrage& modele) = 0;
     virtual void fiche(Modele_fiche& modele) = 0;
+    virtual void editeur_fiche(Modele_editeur_fiche& modele) = 0;
+    virtual void progres_joueurs(Modele_progres& modele) = 0;
 };

@@ -8,6 +8,8 @@
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
 #include "engine/navigation.hpp"
+#include "engine/nom_clic_errone.hpp"
+#include "engine/progres.hpp"
 #include "engine/question.hpp"
 #include "engine/score.hpp"
 
@@ -123,10 +125,13 @@ void clic_rond(Jeu& jeu, std::int16_t i)
     }
 
     if (jeu.table_pays[i].etat == 0) {
-        if (i == jeu.pays_cherche)
+        if (i == jeu.pays_cherche) {
             bonne_reponse(jeu);
-        else
+        } else {
+            nommer_clic_errone(jeu, i);
+            progres_erreur(jeu);
             mauvaise_reponse(jeu);
+        }
         return;
     }
 
@@ -138,6 +143,8 @@ void clic_rond(Jeu& jeu, std::int16_t i)
         jeu.port.message("Vous n'avez pas tort, mais vous avez déjà donné cette réponse ; j'attends l'autre !",
                          titre_tour_gratuit, Icone::information);
     } else {
+        nommer_clic_errone(jeu, i);
+        progres_erreur(jeu);
         mauvaise_reponse(jeu);
     }
 }
@@ -154,6 +161,7 @@ void bonne_reponse(Jeu& jeu)
         marquer_trouve(jeu, p);
     }
     afficher_un_pays(jeu, p);
+    if (jeu.table_pays[p].etat == -1) progres_trouve(jeu, p);
 
     if (jeu.gruge_question) {
         if (penalite_gruge(jeu) > 0) {
@@ -198,6 +206,7 @@ void etape_suivante(Jeu& jeu)
     const std::int16_t suivante = position == 3 ? 0 : jeu.ordre_etapes[position + 1];
 
     if (suivante != 0) {
+        progres_fin_etape(jeu);
         jouer(jeu, son_gagne);
         jeu.port.message(debut_message_etape(valeur(jeu.mode_jeu)) + fin_message_etape(suivante), "Etape suivante",
                          Icone::information);
@@ -225,5 +234,6 @@ void gruger(Jeu& jeu)
     prendre_image(jeu.plateau.rond[jeu.pays_cherche], Sorte_image::Rondnoir);
     jeu.gruge_question = true;
     jeu.aide_utilisee = true;
+    progres_lampe(jeu);
     prendre_image(jeu.plateau.Bouton_gruge, Sorte_image::Ampoule_eteinte);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The optional information file: one 650-byte record per country, its name
-// then its information text.
+// then its information text, as data and back to bytes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +13,40 @@
 inline const std::string nom_fichier_infos = "OSTRAL.INF";
 constexpr std::size_t TAILLE_FICHE = 650;
 constexpr std::size_t TAILLE_MAX_FICHIER_INFOS = NB_PAYS * TAILLE_FICHE;
+// The two Strings of a record hold at most this many bytes of text together.
+constexpr std::size_t TEXTE_FICHE_MAX = TAILLE_FICHE - 4;
+
+// The text every record holds when the game creates the file.
+inline const std::string texte_fiche_attente =
+    "Vous pouvez enregistrer les caractéristiques du pays par la commande 'Outils' du menu du jeu";
+
+struct Fiche_infos {
+    std::string nom;    // UTF-8
+    std::string texte;  // UTF-8, lines ending in a line feed
+    bool operator==(const Fiche_infos&) const = default;
+};
+
+using Fiches_infos = std::array<Fiche_infos, NB_PAYS + 1>;  // 1..45
+
+// What a file holds: each country's record when it can be read.
+struct Fiches_lues {
+    std::array<std::optional<Fiche_infos>, NB_PAYS + 1> fiches{};  // 1..45
+    bool entier = false;  // exactly 45 records, every one readable
+    int lisibles() const;
+};
+
+Fiches_lues interpreter_fiches_infos(std::string_view octets);
 
 // The text of country i in these bytes, empty when they lack it.
 std::string interpreter_texte_info(std::string_view octets, std::int16_t i);
 // The same, read from the information file.
 std::string lire_texte_info(std::int16_t i);
-// Every country's record with the same text; throws Erreur_trop_long when a
-// text does not fit.
+
+// Bytes that a record's two Strings take on disk: Windows-1252 with lines
+// ending in CR LF, as texts typed under Windows are.
+std::size_t octets_fiche(const Fiche_infos& fiche);
+
+// The whole file; throws Erreur_trop_long when a record cannot hold its texts.
+std::string octets_fichier_infos(const Fiches_infos& fiches);
+// Every country's record with its official name and the same text.
 std::string octets_fichier_infos(const Table_pays& table_pays, const std::string& texte);

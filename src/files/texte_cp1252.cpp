@@ -1,5 +1,6 @@
 #include "files/texte_cp1252.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -96,4 +97,21 @@ std::string premiers_caracteres(std::string_view utf8, std::size_t n)
     std::size_t pos = 0;
     for (std::size_t k = 0; k < n && pos < utf8.size(); ++k) lire_utf8(utf8, pos);
     return std::string(utf8.substr(0, pos));
+}
+
+std::vector<std::string> caracteres_hors_cp1252(std::string_view utf8)
+{
+    std::vector<std::string> refuses;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t c = lire_utf8(utf8, pos);
+        // C1 controls only stand for the code page's five unassigned bytes.
+        const bool c1 = c >= 0x80 && c < 0xA0;
+        if (c1 || (c != '?' && vers_octet_cp1252(c) == '?')) {
+            if (c == invalide) c = 0xFFFD;
+            std::string caractere;
+            ajouter_utf8(caractere, c);
+            if (std::find(refuses.begin(), refuses.end(), caractere) == refuses.end()) refuses.push_back(caractere);
+        }
+    }
+    return refuses;
 }

@@ -65,6 +65,7 @@ void activer_menus(Plateau& p, bool actifs)
     p.menus.menu_scores = actifs;
     p.menus.Menu_revision = actifs;
     p.menus.Menu_parametrer = actifs;
+    p.menus.Menu_outils = actifs;
 }
 
 }  // namespace

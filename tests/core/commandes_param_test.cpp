@@ -202,7 +202,8 @@ TEST_F(Commandes, annuler_oublie_les_pays_changes_et_rend_le_plateau_au_repos)
     EXPECT_EQ(jeu.table_pays[5].exclu, 0);
     EXPECT_EQ(jeu.ordre_etapes, ordre_123);
     EXPECT_FALSE(p.BTN[1].Visible || p.LBL_Param[1].Visible);
-    EXPECT_TRUE(p.menus.menu_fichier && p.menus.menu_scores && p.menus.Menu_revision && p.menus.Menu_parametrer);
+    EXPECT_TRUE(p.menus.menu_fichier && p.menus.menu_scores && p.menus.Menu_revision && p.menus.Menu_parametrer &&
+                p.menus.Menu_outils);
     EXPECT_FALSE(p.rond[5].Visible);
     EXPECT_TRUE(port.messages.empty());
 }

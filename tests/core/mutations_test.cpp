@@ -14,6 +14,7 @@
 #include "files/fichier_infos.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
+#include "files/fichier_progres.hpp"
 #include "files/partie_sauvee.hpp"
 #include "files/texte_cp1252.hpp"
 
@@ -167,6 +168,32 @@ TEST_F(Mutations, FichierDeDemarrage)
         const std::string octets = utf8_vers_cp1252(*chemin);
         ASSERT_LE(octets.size() + 2, 128u);
         ASSERT_EQ(f.substr(0, 2 + octets.size()), chaine(octets));
+    }
+}
+
+TEST_F(Mutations, FichierDesProgres)
+{
+    std::string modele = "OSTRAL PROGRES 1\nJ Zoé\n";
+    for (int p = 1; p <= NB_PAYS; p += 4) modele += "Q 2 " + std::to_string(p) + " 7 3 12 1 20433\n";
+    modele += "P 20433 45 40 45 30 0 0\nC 2 5 8 1 21845\nJ Bob\nQ 1 1 1 1 0 0 20000\n";
+    for (int essai = 0; essai < NB_ESSAIS; ++essai) {
+        SCOPED_TRACE(essai);
+        const std::string f = muter(modele, alea, 16);
+        Releve_progres lu;
+        if (progres_depuis_octets(f, lu) != Lecture_progres::lu) {
+            ASSERT_TRUE(lu.joueurs.empty()) << "nothing taken from a refused file";
+            continue;
+        }
+        for (const Progres_joueur& j : lu.joueurs) {
+            ASSERT_LE(j.parties.size(), NB_MAX_PARTIES);
+            ASSERT_LE(j.couteuses.size(), NB_MAX_COUTEUSES);
+            for (int s = 1; s <= NB_SORTES; ++s)
+                for (int p = 1; p <= NB_PAYS; ++p) ASSERT_LE(j.bilans[s][p].du_premier_coup, j.bilans[s][p].posees);
+        }
+        // What is accepted is written back and read again the same.
+        Releve_progres relu;
+        ASSERT_EQ(progres_depuis_octets(progres_vers_octets(lu), relu), Lecture_progres::lu);
+        ASSERT_EQ(relu, lu);
     }
 }
 

@@ -118,7 +118,8 @@ TEST_F(Panneau, l_edition_ferme_les_menus_et_l_affichage_ne_laisse_rien_changer)
 {
     remplir({0, 1, 2, 3}, Mode_jeu::edition_parametrage);
     const Plateau& p = jeu.plateau;
-    EXPECT_FALSE(p.menus.menu_fichier || p.menus.menu_scores || p.menus.Menu_revision || p.menus.Menu_parametrer);
+    EXPECT_FALSE(p.menus.menu_fichier || p.menus.menu_scores || p.menus.Menu_revision || p.menus.Menu_parametrer ||
+                 p.menus.Menu_outils);
     EXPECT_TRUE(p.BTN[1].Visible && p.BTN[2].Visible);
     EXPECT_TRUE(p.Bouton[1].Enabled);
     EXPECT_TRUE(jeu.partie_vierge && jeu.partie_terminee);
@@ -128,7 +129,8 @@ TEST_F(Panneau, l_edition_ferme_les_menus_et_l_affichage_ne_laisse_rien_changer)
               "Vous ne pouvez quitter ce mode que par l'un des boutons ci-dessous - OK ou Annuler");
 
     cacher_panneau_param(jeu);
-    EXPECT_TRUE(p.menus.menu_fichier && p.menus.menu_scores && p.menus.Menu_revision && p.menus.Menu_parametrer);
+    EXPECT_TRUE(p.menus.menu_fichier && p.menus.menu_scores && p.menus.Menu_revision && p.menus.Menu_parametrer &&
+                p.menus.Menu_outils);
     for (int k = 1; k <= 11; ++k) EXPECT_FALSE(p.Bouton[k].Visible || p.LBL_Param[k].Visible) << k;
 
     remplir({0, 1, 2, 3}, Mode_jeu::affichage_parametrage);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,12 +34,16 @@ public:
     std::vector<std::string> volumes{"/"};
     std::uint64_t graine = 0;
     std::deque<double> tirages;  // values of hasard(), in order; 0 when empty
+    // Built-in data files by name; the ones not given come from assets/.
+    std::map<std::string, std::optional<std::string>> ressources;
 
     std::function<void(Modele_nouvelle_partie&)> sur_nouvelle_partie;
     std::function<void(Modele_scores&)> sur_scores;
     std::function<void(Modele_partie_en_cours&)> sur_partie_en_cours;
     std::function<void(Modele_parametrage&)> sur_parametrage;
     std::function<void(Modele_fiche&)> sur_fiche;
+    std::function<void(Modele_editeur_fiche&)> sur_editeur_fiche;
+    std::function<void(Modele_progres&)> sur_progres;
 
     Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                     Boutons boutons) override
@@ -58,7 +65,17 @@ public:
     Metriques_ecran metriques_ecran() override { return ecran; }
     std::vector<Mode_ecran> modes_affichage() override { return modes; }
     std::vector<std::string> lecteurs() override { return volumes; }
-    std::uint64_t horloge() override { return 123456789; }
+    std::optional<std::string> ressource(const std::string& nom) override
+    {
+        if (const auto r = ressources.find(nom); r != ressources.end()) return r->second;
+        std::ifstream flux(std::string(OSTRAL_SOURCE_DIR) + "/assets/" + nom, std::ios::binary);
+        if (!flux) return std::nullopt;
+        std::ostringstream contenu;
+        contenu << flux.rdbuf();
+        return contenu.str();
+    }
+    std::uint64_t heure = 123456789;  // nanoseconds since 1970
+    std::uint64_t horloge() override { return heure; }
     void semer_hasard(std::uint64_t g) override { graine = g; }
     double hasard() override
     {
@@ -73,6 +90,8 @@ public:
     void partie_en_cours(Modele_partie_en_cours& m) override { lancer(sur_partie_en_cours, m, "partie en cours"); }
     void parametrage(Modele_parametrage& m) override { lancer(sur_parametrage, m, "paramétrage"); }
     void fiche(Modele_fiche& m) override { lancer(sur_fiche, m, "fiche"); }
+    void editeur_fiche(Modele_editeur_fiche& m) override { lancer(sur_editeur_fiche, m, "fiche d'un pays"); }
+    void progres_joueurs(Modele_progres& m) override { lancer(sur_progres, m, "progrès des joueurs"); }
 
     // The sound file names played, without their folder.
     std::vector<std::string> noms_sons() const

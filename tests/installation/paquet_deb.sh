@@ -59,9 +59,14 @@ done
 desktop=$(desktop-file-validate "$arbre/usr/share/applications/org.ostral.ostral.desktop" 2>&1) || true
 [ -z "$desktop" ] || echec "desktop-file-validate : $desktop"
 
-appstream=$(appstreamcli validate --no-net --pedantic "$arbre/usr/share/metainfo/org.ostral.ostral.metainfo.xml" 2>&1) \
-  || echec "appstreamcli : $appstream"
-! grep -qE '^[EWIP]: ' <<< "$appstream" || echec "appstreamcli : $appstream"
+sans_constat_appstream() {
+  local sortie
+  sortie=$(appstreamcli "$1" --no-net --pedantic "$2" 2>&1) && ! grep -qE '^ *[EWIP]: ' <<< "$sortie" \
+    || echec "appstreamcli $1 : $sortie"
+}
+# The file alone, then with the menu entry and the icons it refers to.
+sans_constat_appstream validate "$arbre/usr/share/metainfo/org.ostral.ostral.metainfo.xml"
+sans_constat_appstream validate-tree "$arbre"
 
 # lintian names the address without its display name.
 adresse=$(sed -n 's/.*<\(.*\)>.*/\1/p' <<< "$mainteneur_defaut")

@@ -243,6 +243,7 @@ TEST_F(Fenetre_principale_test, le_panneau_affiche_le_modele)
     p.Digit[1].Text = "9";
     p.Digit[1].Visible = true;
     p.Bouton_gruge.Visible = true;
+    p.Bouton_gruge.ToolTipText = "Prix : 384 points";
     fenetre->afficher();
 
     EXPECT_EQ(fenetre->que_faire->text(), QString::fromUtf8("Trouvez-moi..."));
@@ -258,6 +259,7 @@ TEST_F(Fenetre_principale_test, le_panneau_affiche_le_modele)
     EXPECT_EQ(fenetre->Digit[1]->font().pointSize(), 24);
     EXPECT_TRUE(fenetre->Bouton_gruge->isVisible());
     EXPECT_EQ(fenetre->Bouton_gruge->geometry(), QRect(914, 366, 60, 45));
+    EXPECT_EQ(fenetre->Bouton_gruge->toolTip(), QString::fromUtf8("Prix : 384 points"));
 
     p.Boite_score.Visible = false;
     fenetre->afficher();
@@ -268,10 +270,11 @@ TEST_F(Fenetre_principale_test, la_barre_de_menus_suit_l_arbre_du_jeu)
 {
     const std::vector<std::pair<QString, QStringList>> arbre{
         {"Fichier", {"Nouvelle Partie", "Enregistrer la partie en cours", "Lire une partie entamée", "Quitter"}},
-        {"Score", {"Niveau en cours", "Niveau facile", "Niveau moyen", "Niveau difficile", "Remise à zéro"}},
+        {"Score", {"Niveau en cours", "Niveau facile", "Niveau moyen", "Niveau difficile", "Remise à zéro", "Progrès des joueurs…"}},
         {"Révision", {}},
         {"Paramétrer",
          {"Afficher le paramétrage courant", "Recharger un paramétrage existant", "Paramétrer le jeu"}},
+        {"Outils", {"Compléter les fiches avec l'atlas de 2001", "Modifier la fiche d'un pays…", "Nommer le pays cliqué par erreur"}},
         {"Affichage", {"Taille de la carte", "Agrandir la carte", "Réduire la carte"}},
         {"Aide", {}},
         {"A propos", {}},
@@ -300,10 +303,10 @@ QAction* action_de_barre(QMenuBar* barre, const char* libelle)
 
 TEST_F(Fenetre_principale_test, les_menus_suivent_leur_etat_dans_le_modele)
 {
-    const char* bloques[] = {"Fichier", "Score", "Révision", "Paramétrer"};
+    const char* bloques[] = {"Fichier", "Score", "Révision", "Paramétrer", "Outils"};
     for (const bool permis : {false, true}) {
         Menus& m = jeu.plateau.menus;
-        m.menu_fichier = m.menu_scores = m.Menu_revision = m.Menu_parametrer = permis;
+        m.menu_fichier = m.menu_scores = m.Menu_revision = m.Menu_parametrer = m.Menu_outils = permis;
         fenetre->afficher();
         for (const char* menu : bloques) EXPECT_EQ(action_de_barre(fenetre->menuBar(), menu)->isEnabled(), permis) << menu;
         // Help and About stay within reach, settings editing included.

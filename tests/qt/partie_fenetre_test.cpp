@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,7 @@
 
 #include "app/fenetre_aide.hpp"
 #include "app/fenetre_principale.hpp"
+#include "app/gardes_fenetres.hpp"
 #include "app/port_qt.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "engine/jeu.hpp"
@@ -189,6 +194,118 @@ TEST_F(Partie_fenetre, l_aide_d_une_fenetre_modale_s_ouvre_devant_elle_et_lui_su
     EXPECT_TRUE(aide->isVisible());
     EXPECT_EQ(aide->parentWidget(), fenetre.get());
     EXPECT_EQ(aide->geometry(), place);
+}
+
+// A wrong click names the country beside its circle without holding the next
+// click; the command in "Outils" turns it off, and the choice is kept.
+TEST_F(Partie_fenetre, un_clic_errone_nomme_le_pays_clique_sans_gener_le_suivant)
+{
+    QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).remove("nommer_clic_errone");
+    for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = i == 11 || i == 14 || i == 20 ? 0 : -1;
+    jeu.ordre_etapes = {0, 1, 0, 0};
+    Reponse_modale reponse([](QWidget* f) {
+        f->findChild<QLineEdit*>("boite_nom_joueur")->setText("Zoé");
+        f->findChild<QRadioButton*>("niveau_moyen")->click();
+        f->findChild<QPushButton*>("bouton_sortie")->click();
+    });
+    choisir("Fichier", "Nouvelle Partie");
+    ASSERT_TRUE(reponse.a_repondu());
+
+    auto* nom = fenetre->carte->findChild<QLabel*>("nom_clic_errone");
+    ASSERT_NE(nom, nullptr);
+    EXPECT_FALSE(nom->isVisible());
+    const std::int16_t faux = jeu.pays_cherche == 11 ? 14 : 11;
+    cliquer(faux);
+    EXPECT_TRUE(nom->isVisible());
+    EXPECT_EQ(nom->text().toStdString(), jeu.table_pays[faux].nom_officiel);
+    const QRect rond = fenetre->carte->place_rond(faux);
+    EXPECT_LT(std::abs(nom->geometry().center().y() - rond.center().y()), 3);
+    EXPECT_TRUE(nom->geometry().left() >= rond.right() || nom->geometry().right() <= rond.left());
+    EXPECT_TRUE(nom->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // It fades away by itself.
+    QElapsedTimer chrono;
+    chrono.start();
+    while (nom->isVisible() && chrono.elapsed() < 4000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(nom->isVisible());
+    EXPECT_GT(chrono.elapsed(), 1000);
+
+    QAction* commande = nullptr;
+    for (QAction* m : fenetre->menuBar()->actions())
+        if (m->text() == "Outils") commande = m->menu()->actions().value(0);
+    ASSERT_NE(commande, nullptr);
+    EXPECT_TRUE(commande->isCheckable() && commande->isChecked());
+    commande->trigger();
+    EXPECT_FALSE(QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).value("nommer_clic_errone").toBool());
+    cliquer(faux);
+    EXPECT_FALSE(nom->isVisible());
+    commande->trigger();
+}
+
+// The progress window after a short game: the player, the map drawn, the
+// weakest countries and the first-click curve.
+TEST_F(Partie_fenetre, la_fenetre_des_progres_s_ouvre_apres_une_partie)
+{
+    for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = i == 11 || i == 14 ? 0 : -1;
+    jeu.ordre_etapes = {0, 1, 0, 0};
+    Reponse_modale reponse([](QWidget* f) {
+        f->findChild<QLineEdit*>("boite_nom_joueur")->setText("Zoé");
+        f->findChild<QRadioButton*>("niveau_moyen")->click();
+        f->findChild<QPushButton*>("bouton_sortie")->click();
+    });
+    choisir("Fichier", "Nouvelle Partie");
+    ASSERT_TRUE(reponse.a_repondu());
+    const std::int16_t rate = jeu.pays_cherche;
+    cliquer(rate == 11 ? 14 : 11);
+    cliquer(rate);
+    {
+        std::unique_ptr<Reponse_modale> scores;
+        Reponse_modale bravo([&](QWidget* f) {
+            repondre_ok(f, "Bravo, vous figurez dans le top ten");
+            scores = std::make_unique<Reponse_modale>([](QWidget* s) { s->findChild<QPushButton*>("Command1")->click(); });
+        });
+        cliquer(jeu.pays_cherche);
+        ASSERT_TRUE(bravo.a_repondu());
+    }
+
+    Reponse_modale progres([&](QWidget* f) {
+        EXPECT_EQ(f->windowTitle(), "Progrès des joueurs");
+        EXPECT_EQ(f->property("sujet_aide").toInt(), 140);
+        EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "fixed size";
+        EXPECT_EQ(f->findChild<QComboBox*>("joueur")->currentText(), "Zoé");
+        EXPECT_EQ(f->findChild<QComboBox*>("etape")->currentText(), "Pays");
+        const QString faibles = [&] {
+            QStringList textes;
+            for (QLabel* l : f->findChildren<QLabel*>()) textes << l->text();
+            return textes.join('|');
+        }();
+        EXPECT_TRUE(faibles.contains(QString::fromStdString(jeu.table_pays[rate].nom_officiel)));
+        EXPECT_TRUE(faibles.contains("0 sur 1 (0 %)"));
+        const QImage carte = f->findChild<QWidget*>("carte_progres")->grab().toImage();
+        EXPECT_FALSE(carte.isNull());
+        EXPECT_EQ(f->findChild<QSpinBox*>("nb_a_entrainer")->value(), 10);
+        f->findChild<QPushButton*>("fermer")->click();
+    });
+    choisir("Score", "Progrès des joueurs…");
+    ASSERT_TRUE(progres.a_repondu());
+}
+
+// A desktop that minimises a modal window (and the game with it) sees it back.
+TEST_F(Partie_fenetre, une_fenetre_modale_reduite_revient_aussitot)
+{
+    garder_modales_visibles();
+    bool revenue = false;
+    Reponse_modale nouvelle([&](QWidget* f) {
+        f->setWindowState(Qt::WindowMinimized);
+        QElapsedTimer attente;
+        attente.start();
+        while (f->windowState() & Qt::WindowMinimized && attente.elapsed() < 2000) QApplication::processEvents();
+        revenue = !(f->windowState() & Qt::WindowMinimized) && f->isVisible();
+        f->findChild<QPushButton*>("Bouton_annuler")->click();
+    });
+    choisir("Fichier", "Nouvelle Partie");
+    ASSERT_TRUE(nouvelle.a_repondu());
+    EXPECT_TRUE(revenue);
 }
 
 }  // namespace

@@ -137,8 +137,7 @@ TEST_P(Taille_test, la_fenetre_est_disposee_pour_sa_taille_au_zoom)
     for (QWidget* w : std::initializer_list<QWidget*>{fenetre->barre_h, fenetre->barre_v, fenetre->que_faire,
                                                       fenetre->Texte_a_chercher, fenetre->Boite_score, fenetre->boite_restants, fenetre->Element_recherche})
         if (w->isVisible()) {
-            EXPECT_TRUE(interieur.contains(w->geometry()))
-                << w->metaObject()->className() << " " << w->geometry().bottom() << " " << w->geometry().right();
+            EXPECT_TRUE(interieur.contains(w->geometry())) << w->metaObject()->className();
         }
     EXPECT_TRUE(fenetre->Boite_score->isVisible());
 }

@@ -33,11 +33,14 @@ demarrer_xvfb() {  # $1: screen size, as 1024x768
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$travail/xdg"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The map's size the game remembers: the check's own, from 100 %.
+  export XDG_CONFIG_HOME="$travail/config"
 }
 
-# The game in the empty folder $travail/dossier; its pid in pid_jeu.
+# The game in the folder $travail/dossier, empty unless the caller filled it;
+# its pid in pid_jeu.
 lancer_jeu() {
-  mkdir "$travail/dossier"
+  mkdir -p "$travail/dossier"
   (cd "$travail/dossier" && exec "$jeu") &
   pid_jeu=$!
 }
@@ -83,17 +86,27 @@ attendre_fermeture() {  # $1: window name, as for attendre_fenetre
   echec "la fenêtre « $1 » est restée ouverte"
 }
 
-# The main window's place: X, Y, WIDTH and HEIGHT of its frame, then BARRE,
+# A window's client area on the screen: X, Y, WIDTH and HEIGHT. Read from the
+# server, right with or without a window manager's frame around it.
+place_fenetre() {  # $1: window id
+  eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/X=\1/p
+    s/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/Y=\1/p; s/^ *Width: *\([0-9]*\)$/WIDTH=\1/p
+    s/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
+}
+
+# The main window's place: X, Y, WIDTH and HEIGHT of its window, then BARRE,
 # the menu bar's height, which depends on the fonts. The map's corner is drawn
-# at left 10, top 38 of the client area under it: look for it a few rows down.
-mesurer_fenetre_principale() {  # $1: window id
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+# at left 10, top 38 of the client area under it (5 % of the screen's height
+# at 100 %): look for it a few rows down.
+mesurer_fenetre_principale() {  # $1: window id, $2: the map's top if not 38
+  local haut=${2:-38}
+  place_fenetre "$1"
   import -window root "$travail/ecran.png"
   convert "$images/carte.png" -crop 120x120+0+0 +repage "$travail/coin.png"
   BARRE=""
   local barre
   for barre in $(seq 0 60); do
-    convert "$travail/ecran.png" -crop 120x120+$((X + 10))+$((Y + barre + 38)) +repage "$travail/vu.png"
+    convert "$travail/ecran.png" -crop 120x120+$((X + 10))+$((Y + barre + haut)) +repage "$travail/vu.png"
     if [ "$(compare -metric AE "$travail/vu.png" "$travail/coin.png" null: 2>&1 || true)" = 0 ]; then
       BARRE=$barre
       return

@@ -131,8 +131,8 @@ visible() {  # $1: country; true when its circle is in sight without scrolling
 
 # A click at a place of a dialog, which has no frame under Xvfb.
 cliquer_dans() {  # $1: window id, $2 $3: place
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local X Y WIDTH HEIGHT
+  place_fenetre "$1"
   xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
 }
 

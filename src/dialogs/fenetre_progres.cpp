@@ -1,0 +1,296 @@
+// The window "Progrès des joueurs": a thin view over its core-side model. The
+// map is the game's own, each country's overlay tinted by how well the player
+// knows it, on a scale that colour-blind players read by lightness too.
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "dialogs/images.hpp"
+#include "dialogs/dialogues.hpp"
+#include "dialogs/fenetre_fixe.hpp"
+#include "engine/fenetre_progres.hpp"
+
+namespace {
+
+constexpr qreal ECHELLE_CARTE = 0.6;
+constexpr int LARGEUR_CARTE = 479;  // 798 x 696 at 0.6
+constexpr int HAUTEUR_CARTE = 418;
+
+struct Marche {
+    QColor couleur;
+    const char* libelle;
+};
+
+// Orange for what is missed, purple for what is known, grey for the unknown.
+const std::array<Marche, 5> marches{{
+    {QColor(0xd9, 0xd9, 0xd9), "jamais posé"},
+    {QColor(0xe6, 0x61, 0x01), "faible"},
+    {QColor(0xfd, 0xb8, 0x63), "en progrès"},
+    {QColor(0xb2, 0xab, 0xd2), "connu"},
+    {QColor(0x5e, 0x3c, 0x99), "maîtrisé"},
+}};
+
+const Marche& marche(Connaissance c) { return marches[static_cast<std::size_t>(c)]; }
+
+// The overlay in one flat colour, its shape and edges kept.
+QPixmap teinter(const QPixmap& calque, const QColor& couleur)
+{
+    QPixmap teinte(calque.size());
+    teinte.setDevicePixelRatio(calque.devicePixelRatio());
+    teinte.fill(Qt::transparent);
+    QPainter p(&teinte);
+    p.drawPixmap(0, 0, calque);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(QRectF(QPointF(0, 0), calque.deviceIndependentSize()), couleur);
+    return teinte;
+}
+
+class Carte_progres : public QWidget {
+public:
+    Carte_progres(QWidget* parent, const Modele_progres& modele) : QWidget(parent), modele_(modele)
+    {
+        setObjectName("carte_progres");
+        setFixedSize(LARGEUR_CARTE, HAUTEUR_CARTE);
+    }
+    // Drawn once per choice of player or stage kind, at the screen's density.
+    void composer()
+    {
+        const qreal densite = devicePixelRatioF();
+        rendu_ = QPixmap(QSize(LARGEUR_CARTE, HAUTEUR_CARTE) * densite);
+        rendu_.setDevicePixelRatio(densite);
+        rendu_.fill(Qt::white);
+        QPainter p(&rendu_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(ECHELLE_CARTE, ECHELLE_CARTE);
+        p.drawPixmap(0, 0, image({Sorte_image::carte, 0}));
+        // Multiplied, the tints keep the map's borders and coasts drawn over them.
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        for (std::int16_t i = 1; i <= NB_PAYS; ++i) {
+            const Connaissance c = modele_.teintes[i];
+            p.drawPixmap(modele_.gauche_pays[i], modele_.haut_pays[i],
+                         teinter(image({Sorte_image::pays, i}), marche(c).couleur));
+        }
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(0, 0, rendu_);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    const Modele_progres& modele_;
+    QPixmap rendu_;
+};
+
+// First-click success game after game, 0 to 100 %.
+class Courbe_progres : public QWidget {
+public:
+    Courbe_progres(QWidget* parent, const Modele_progres& modele) : QWidget(parent), modele_(modele)
+    {
+        setObjectName("courbe_progres");
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF zone = QRectF(rect()).adjusted(46, 8, -8, -8);
+        p.fillRect(zone, Qt::white);
+        p.setPen(QColor(0xbd, 0xbd, 0xbd));
+        for (int pc : {0, 50, 100}) {
+            const qreal y = zone.bottom() - zone.height() * pc / 100.0;
+            p.drawLine(QPointF(zone.left(), y), QPointF(zone.right(), y));
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(QRectF(0, y - 8, 42, 16), Qt::AlignRight | Qt::AlignVCenter, QString("%1 %").arg(pc));
+            p.setPen(QColor(0xbd, 0xbd, 0xbd));
+        }
+        const auto& courbe = modele_.courbe;
+        if (courbe.empty()) {
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(zone, Qt::AlignCenter, QStringLiteral("Aucune partie à cette étape"));
+            return;
+        }
+        const qreal pas = courbe.size() > 1 ? zone.width() / (courbe.size() - 1) : 0;
+        QPainterPath trace;
+        for (std::size_t k = 0; k < courbe.size(); ++k) {
+            const QPointF point(zone.left() + pas * k + (courbe.size() == 1 ? zone.width() / 2 : 0),
+                                zone.bottom() - zone.height() * courbe[k] / 100.0);
+            if (k == 0)
+                trace.moveTo(point);
+            else
+                trace.lineTo(point);
+        }
+        p.setPen(QPen(marches[4].couleur, 2));
+        p.drawPath(trace);
+        p.setBrush(marches[4].couleur);
+        for (int k = 0; k < trace.elementCount(); ++k) p.drawEllipse(QPointF(trace.elementAt(k)), 2.5, 2.5);
+    }
+
+private:
+    const Modele_progres& modele_;
+};
+
+class Fenetre_progres : public QDialog {
+public:
+    Fenetre_progres(QWidget* parent, Modele_progres& modele) : QDialog(parent, fenetre_fixe), modele_(modele)
+    {
+        setObjectName("Progres_joueurs");
+        setWindowTitle(QStringLiteral("Progrès des joueurs"));
+        setProperty("sujet_aide", modele.sujet_aide);
+        setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
+        setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
+
+        carte_ = new Carte_progres(this, modele);
+        carte_->move(10, 10);
+        creer_legende(10, 436);
+        auto* titre_courbe = new QLabel(QStringLiteral("Réussite du premier coup, partie après partie"), this);
+        titre_courbe->setGeometry(10, 466, LARGEUR_CARTE, 18);
+        courbe_ = new Courbe_progres(this, modele);
+        courbe_->setGeometry(10, 484, LARGEUR_CARTE, 106);
+
+        const int x = 505, largeur = modele.fenetre.Width - x - 10;
+        auto* l_joueur = new QLabel(QStringLiteral("Joueur :"), this);
+        l_joueur->setGeometry(x, 12, 60, 22);
+        joueur_ = new QComboBox(this);
+        joueur_->setObjectName("joueur");
+        joueur_->setGeometry(x + 64, 10, largeur - 64, 26);
+        for (const std::string& nom : modele.joueurs) joueur_->addItem(QString::fromStdString(nom));
+        joueur_->setCurrentIndex(modele.joueur);
+        auto* l_etape = new QLabel(QStringLiteral("Étape :"), this);
+        l_etape->setGeometry(x, 46, 60, 22);
+        sorte_ = new QComboBox(this);
+        sorte_->setObjectName("etape");
+        sorte_->setGeometry(x + 64, 44, largeur - 64, 26);
+        sorte_->addItems({QStringLiteral("Pays"), QStringLiteral("Capitales"), QStringLiteral("Drapeaux")});
+        sorte_->setCurrentIndex(modele.sorte - 1);
+
+        avertissement_ = new QLabel(QString::fromStdString(modele.avertissement), this);
+        avertissement_->setObjectName("avertissement");
+        avertissement_->setWordWrap(true);
+        avertissement_->setGeometry(x, 78, largeur, 60);
+        avertissement_->setVisible(!modele.avertissement.empty());
+
+        auto* faibles = new QGroupBox(QStringLiteral("Les dix pays les moins connus (trouvés du premier coup)"), this);
+        faibles->setGeometry(x, 78, largeur, 236);
+        faibles->setVisible(modele.avertissement.empty());
+        for (std::size_t k = 0; k < NB_PLUS_FAIBLES; ++k) {
+            auto* nom = new QLabel(faibles);
+            nom->setGeometry(10, 22 + 21 * static_cast<int>(k), largeur - 120, 20);
+            auto* reussite = new QLabel(faibles);
+            reussite->setGeometry(largeur - 108, 22 + 21 * static_cast<int>(k), 100, 20);
+            reussite->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            faibles_.push_back({nom, reussite});
+        }
+
+        auto* couteuses = new QGroupBox(QStringLiteral("Ce qui a coûté le plus à la dernière partie"), this);
+        couteuses->setGeometry(x, 322, largeur, 134);
+        couteuses->setVisible(modele.avertissement.empty());
+        for (std::size_t k = 0; k < NB_MAX_COUTEUSES; ++k) {
+            auto* l = new QLabel(couteuses);
+            l->setGeometry(10, 22 + 21 * static_cast<int>(k), largeur - 20, 20);
+            couteuses_.push_back(l);
+        }
+
+        auto* l_nombre = new QLabel(QStringLiteral("Pays à entraîner :"), this);
+        l_nombre->setGeometry(x, 470, 130, 26);
+        nombre_ = new QSpinBox(this);
+        nombre_->setObjectName("nb_a_entrainer");
+        nombre_->setRange(NB_ENTRAINEMENT_MIN, NB_ENTRAINEMENT_MAX);
+        nombre_->setValue(modele.nb_a_entrainer);
+        nombre_->setGeometry(x + 132, 470, 60, 26);
+        auto* entrainer = new QPushButton(QStringLiteral("Entraîner ces pays"), this);
+        entrainer->setObjectName("entrainer");
+        entrainer->setGeometry(x + 202, 468, largeur - 202, 30);
+        entrainer->setEnabled(modele.entrainement_possible());
+        nombre_->setEnabled(modele.entrainement_possible());
+        auto* fermer = new QPushButton(QStringLiteral("Fermer"), this);
+        fermer->setObjectName("fermer");
+        fermer->setGeometry(modele.fenetre.Width - 110, modele.fenetre.Height - 40, 100, 30);
+        fermer->setDefault(true);
+
+        connect(joueur_, &QComboBox::currentIndexChanged, this, [this](int i) {
+            modele_.choisir_joueur(i);
+            afficher();
+        });
+        connect(sorte_, &QComboBox::currentIndexChanged, this, [this](int i) {
+            modele_.choisir_sorte(static_cast<std::int16_t>(i + 1));
+            afficher();
+        });
+        connect(nombre_, &QSpinBox::valueChanged, this, [this](int n) { modele_.choisir_nb_a_entrainer(n); });
+        connect(entrainer, &QPushButton::clicked, this, [this] { suivre([&] { modele_.Bouton_entrainer_Click(); }); });
+        connect(fermer, &QPushButton::clicked, this, [this] { suivre([&] { modele_.Bouton_fermer_Click(); }); });
+        afficher();
+    }
+
+private:
+    template <class F>
+    void suivre(F action)
+    {
+        action();
+        if (modele_.fermee) accept();
+    }
+
+    void creer_legende(int x, int y)
+    {
+        for (const Marche& m : marches) {
+            auto* pastille = new QLabel(this);
+            pastille->setGeometry(x, y + 3, 16, 16);
+            pastille->setStyleSheet(QString("background: %1; border: 1px solid #606060;").arg(m.couleur.name()));
+            auto* texte = new QLabel(QString::fromUtf8(m.libelle), this);
+            texte->setGeometry(x + 20, y, 76, 22);
+            x += 97;
+        }
+    }
+
+    // A text too long for its line ends in "…", and shows whole in its tooltip.
+    static void montrer(QLabel* l, const std::string& texte)
+    {
+        const QString entier = QString::fromStdString(texte);
+        const QString court = l->fontMetrics().elidedText(entier, Qt::ElideRight, l->width());
+        l->setText(court);
+        l->setToolTip(court == entier ? QString() : entier);
+    }
+
+    void afficher()
+    {
+        carte_->composer();
+        courbe_->update();
+        for (std::size_t k = 0; k < faibles_.size(); ++k) {
+            const bool present = k < modele_.plus_faibles.size();
+            montrer(faibles_[k].first, present ? modele_.plus_faibles[k].nom : std::string());
+            faibles_[k].second->setText(present ? QString::fromStdString(modele_.plus_faibles[k].reussite) : QString());
+        }
+        for (std::size_t k = 0; k < couteuses_.size(); ++k)
+            montrer(couteuses_[k], k < modele_.couteuses.size() ? modele_.couteuses[k] : std::string());
+    }
+
+    Modele_progres& modele_;
+    Carte_progres* carte_;
+    Courbe_progres* courbe_;
+    QComboBox* joueur_;
+    QComboBox* sorte_;
+    QSpinBox* nombre_;
+    QLabel* avertissement_;
+    std::vector<std::pair<QLabel*, QLabel*>> faibles_;
+    std::vector<QLabel*> couteuses_;
+};
+
+}  // namespace
+
+void executer_progres_joueurs(QWidget* parent, Modele_progres& modele)
+{
+    Fenetre_progres fenetre(parent, modele);
+    fenetre.exec();
+}

@@ -1,0 +1,78 @@
+#include "engine/atlas_fiches.hpp"
+
+#include <vector>
+
+#include "engine/fichier_fiches.hpp"
+#include "engine/jeu.hpp"
+#include "files/atlas.hpp"
+#include "files/enregistrements.hpp"
+
+namespace {
+
+const std::string titre = "Compléter les fiches";
+
+bool sans_texte(const std::string& texte)
+{
+    return texte.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+std::optional<Atlas> atlas_du_programme(Jeu& jeu)
+{
+    if (const auto source = jeu.port.ressource(ressource_atlas)) {
+        try {
+            return lire_atlas(*source);
+        } catch (const Erreur_format&) {
+        }
+    }
+    jeu.port.message("L'atlas de 2001 est introuvable ou illisible dans le programme ; les fiches ne sont pas "
+                     "modifiées.",
+                     titre, Icone::exclamation);
+    return std::nullopt;
+}
+
+bool remplacer_textes_du_joueur(Jeu& jeu, std::size_t n)
+{
+    const std::string question =
+        n == 1 ? "Une fiche porte déjà un texte à vous. Voulez-vous le remplacer aussi par celui de l'atlas de 2001 ?"
+               : std::to_string(n) +
+                     " fiches portent déjà des textes à vous. Voulez-vous les remplacer aussi par ceux de "
+                     "l'atlas de 2001 ?";
+    return jeu.port.message(question, titre, Icone::question, Boutons::oui_non) == Reponse::oui;
+}
+
+}  // namespace
+
+void completer_fiches(Jeu& jeu)
+{
+    const auto atlas = atlas_du_programme(jeu);
+    if (!atlas) return;
+    auto a_reecrire = fiches_a_reecrire(jeu);
+    if (!a_reecrire) return;
+    Fiches_infos& fiches = a_reecrire->fiches;
+
+    std::vector<int> a_remplir;
+    std::vector<int> du_joueur;
+    for (int i = 1; i <= NB_PAYS; ++i) {
+        const std::string& texte = fiches[i].texte;
+        if (texte == atlas->textes[i]) continue;
+        if (sans_texte(texte) || texte == texte_fiche_attente)
+            a_remplir.push_back(i);
+        else
+            du_joueur.push_back(i);
+    }
+    if (!du_joueur.empty() && remplacer_textes_du_joueur(jeu, du_joueur.size()))
+        a_remplir.insert(a_remplir.end(), du_joueur.begin(), du_joueur.end());
+
+    if (a_remplir.empty()) {
+        if (a_reecrire->reconstruit && !ecrire_fiches(jeu, fiches)) return;
+        jeu.port.message("Aucune fiche n'a été modifiée : chacune porte déjà le texte de l'atlas de 2001 ou le vôtre.",
+                         titre, Icone::information);
+        return;
+    }
+    for (int i : a_remplir) fiches[i] = fiche_du_pays(jeu, i, atlas->textes[i]);
+    if (!ecrire_fiches(jeu, fiches)) return;
+    jeu.port.message(a_remplir.size() == 1 ? "Une fiche a reçu le texte de l'atlas de 2001."
+                                           : std::to_string(a_remplir.size()) +
+                                                 " fiches ont reçu le texte de l'atlas de 2001.",
+                     titre, Icone::information);
+}

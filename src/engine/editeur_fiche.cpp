@@ -1,0 +1,97 @@
+#include "engine/editeur_fiche.hpp"
+
+#include "engine/demarrage.hpp"
+#include "engine/fichier_fiches.hpp"
+#include "engine/jeu.hpp"
+#include "files/fichier_infos.hpp"
+#include "files/fichiers.hpp"
+#include "files/texte_cp1252.hpp"
+
+namespace {
+
+const std::string titre = "Fiche d'un pays";
+
+std::string pluriel(int n, const std::string& mot) { return std::to_string(n) + " " + mot + (n > 1 ? "s" : ""); }
+
+}  // namespace
+
+Modele_editeur_fiche::Modele_editeur_fiche(Jeu& jeu) : jeu_(jeu)
+{
+    fenetre.Width = LARGEUR_EDITEUR_FICHE;
+    fenetre.Height = HAUTEUR_EDITEUR_FICHE;
+    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_EDITEUR_FICHE);
+    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_EDITEUR_FICHE);
+    fenetre.Visible = true;
+    for (int i = 1; i <= NB_PAYS; ++i) noms_pays.push_back(jeu.table_pays[i].nom_officiel);
+    if (jeu.pays_fiche >= 1 && jeu.pays_fiche <= NB_PAYS) pays = jeu.pays_fiche;
+    if (const auto octets = lire_fichier(nom_fichier_infos, TAILLE_MAX_FICHIER_INFOS)) lues_ = interpreter_fiches_infos(*octets);
+    charger_texte();
+}
+
+void Modele_editeur_fiche::charger_texte()
+{
+    texte = lues_.fiches[pays] ? lues_.fiches[pays]->texte : std::string();
+    modifie = false;
+}
+
+void Modele_editeur_fiche::choisir_pays(std::int16_t i)
+{
+    if (i < 1 || i > NB_PAYS || i == pays) return;
+    if (modifie && jeu_.port.message("Les changements de la fiche « " + jeu_.table_pays[pays].nom_officiel +
+                                         " » ne sont pas enregistrés. Voulez-vous les abandonner ?",
+                                     titre, Icone::question, Boutons::oui_non) != Reponse::oui)
+        return;
+    pays = i;
+    charger_texte();
+}
+
+void Modele_editeur_fiche::changer_texte(const std::string& nouveau)
+{
+    if (nouveau == texte) return;
+    texte = nouveau;
+    modifie = true;
+}
+
+int Modele_editeur_fiche::octets_restants() const
+{
+    return static_cast<int>(TEXTE_FICHE_MAX) - static_cast<int>(octets_fiche(fiche_du_pays(jeu_, pays, texte)));
+}
+
+std::vector<std::string> Modele_editeur_fiche::caracteres_refuses() const { return caracteres_hors_cp1252(texte); }
+
+std::string Modele_editeur_fiche::etat() const
+{
+    const auto refuses = caracteres_refuses();
+    if (!refuses.empty()) {
+        std::string liste;
+        for (const std::string& c : refuses) liste += (liste.empty() ? "« " : ", « ") + c + " »";
+        return (refuses.size() == 1 ? "Caractère refusé, à remplacer : " : "Caractères refusés, à remplacer : ") +
+               liste;
+    }
+    const int reste = octets_restants();
+    if (reste < 0) return pluriel(-reste, "octet") + " de trop : raccourcissez le texte";
+    return "Place restante : " + pluriel(reste, "octet");
+}
+
+bool Modele_editeur_fiche::peut_enregistrer() const { return octets_restants() >= 0 && caracteres_refuses().empty(); }
+
+void Modele_editeur_fiche::enregistrer()
+{
+    if (!peut_enregistrer()) {
+        jeu_.port.message("Ce texte ne peut pas être enregistré : " + etat() + ".", titre, Icone::exclamation);
+        return;
+    }
+    auto a_reecrire = fiches_a_reecrire(jeu_);
+    if (!a_reecrire) return;
+    a_reecrire->fiches[pays] = fiche_du_pays(jeu_, pays, texte);
+    if (!ecrire_fiches(jeu_, a_reecrire->fiches)) return;
+    ferme = true;
+}
+
+void Modele_editeur_fiche::annuler() { ferme = true; }
+
+void modifier_fiche(Jeu& jeu)
+{
+    Modele_editeur_fiche modele(jeu);
+    jeu.port.editeur_fiche(modele);
+}

@@ -1,0 +1,131 @@
+#include "engine/fenetre_progres.hpp"
+
+#include <algorithm>
+
+#include "engine/demarrage.hpp"
+#include "engine/jeu.hpp"
+#include "engine/progres.hpp"
+
+namespace {
+
+const char* nom_sorte(std::int16_t sorte)
+{
+    switch (sorte) {
+    case 1: return "Pays";
+    case 2: return "Capitales";
+    default: return "Drapeaux";
+    }
+}
+
+std::string nom_question(const Jeu& jeu, std::int16_t sorte, std::int16_t pays)
+{
+    const Donnees_pays& d = jeu.table_pays[pays];
+    return sorte == 2 ? d.capitale + " (" + d.nom_officiel + ")" : d.nom_officiel;
+}
+
+std::string pluriel(std::uint32_t n, const std::string& mot) { return std::to_string(n) + " " + mot + (n > 1 ? "s" : ""); }
+
+std::string texte_reussite(const Bilan_question& b)
+{
+    if (b.posees == 0) return "jamais posé";
+    return std::to_string(b.du_premier_coup) + " sur " + std::to_string(b.posees) + " (" +
+           std::to_string(100 * b.du_premier_coup / b.posees) + " %)";
+}
+
+}  // namespace
+
+Modele_progres::Modele_progres(Jeu& j) : jeu(j)
+{
+    fenetre.Width = LARGEUR_PROGRES;
+    fenetre.Height = HAUTEUR_PROGRES;
+    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_PROGRES);
+    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_PROGRES);
+    fenetre.Visible = true;
+    for (int i = 1; i <= NB_PAYS; ++i) {
+        gauche_pays[i] = jeu.table_pays[i].gauche_pays;
+        haut_pays[i] = jeu.table_pays[i].haut_pays;
+    }
+
+    const auto& releve = jeu.progres.releve.joueurs;
+    if (jeu.progres.refuse)
+        avertissement = "Le fichier des progrès « " + nom_fichier_progres +
+                        " » n'a pas pu être lu : les progrès ne sont pas suivis pendant cette séance.";
+    else if (releve.empty())
+        avertissement = "Aucune partie n'a encore été jouée : les progrès de chacun apparaîtront ici dès la "
+                        "fin de sa première partie.";
+    const std::string cle = cle_joueur(jeu.nom_joueur);
+    for (std::size_t k = 0; k < releve.size(); ++k) {
+        joueurs.push_back(releve[k].nom);
+        if (!cle.empty() && cle_joueur(releve[k].nom) == cle) joueur = static_cast<int>(k);
+    }
+    if (joueur < 0 && !joueurs.empty()) joueur = 0;
+    // The stage being played, if any, is the one first shown.
+    if (est_etape(jeu.mode_jeu)) sorte = valeur(jeu.mode_jeu);
+    calculer();
+}
+
+void Modele_progres::choisir_joueur(int index)
+{
+    if (index < 0 || index >= static_cast<int>(joueurs.size())) return;
+    joueur = index;
+    calculer();
+}
+
+void Modele_progres::choisir_sorte(std::int16_t s)
+{
+    if (s < 1 || s > NB_SORTES) return;
+    sorte = s;
+    calculer();
+}
+
+void Modele_progres::choisir_nb_a_entrainer(int n)
+{
+    nb_a_entrainer = std::clamp(n, NB_ENTRAINEMENT_MIN, NB_ENTRAINEMENT_MAX);
+}
+
+void Modele_progres::Bouton_entrainer_Click()
+{
+    if (!entrainement_possible()) return;
+    entrainement_demande = true;
+    fermee = true;
+}
+
+std::vector<std::int16_t> Modele_progres::pays_a_entrainer() const
+{
+    if (!entrainement_possible()) return {};
+    std::vector<std::int16_t> pays = pays_du_plus_faible(jeu.progres.releve.joueurs[joueur], sorte);
+    pays.resize(static_cast<std::size_t>(nb_a_entrainer));
+    return pays;
+}
+
+void Modele_progres::calculer()
+{
+    teintes.fill(Connaissance::jamais_posee);
+    plus_faibles.clear();
+    courbe.clear();
+    couteuses.clear();
+    if (joueur < 0) return;
+
+    const Progres_joueur& j = jeu.progres.releve.joueurs[joueur];
+    for (int i = 1; i <= NB_PAYS; ++i) teintes[i] = connaissance(j.bilans[sorte][i]);
+    const std::vector<std::int16_t> ordre = pays_du_plus_faible(j, sorte);
+    for (std::size_t k = 0; k < NB_PLUS_FAIBLES; ++k)
+        plus_faibles.push_back({ordre[k], nom_question(jeu, sorte, ordre[k]), texte_reussite(j.bilans[sorte][ordre[k]])});
+    for (const Partie_jouee& p : j.parties)
+        if (p.posees[sorte] > 0) courbe.push_back(100 * p.du_premier_coup[sorte] / p.posees[sorte]);
+    for (const Question_couteuse& q : j.couteuses) {
+        const Donnees_pays& d = jeu.table_pays[q.pays];
+        std::string ligne = std::string(nom_sorte(q.sorte)) + " : " + (q.sorte == 2 ? d.capitale : d.nom_officiel) + " — " +
+                            pluriel(q.erreurs, "erreur") + ", " + pluriel(q.points, "point");
+        if (q.lampes > 0) ligne += ", lampe";
+        couteuses.push_back(ligne);
+    }
+    if (couteuses.empty() && !j.parties.empty()) couteuses.push_back("Aucune erreur : un sans-faute !");
+}
+
+void progres_joueurs_commande(Jeu& jeu)
+{
+    Modele_progres fenetre(jeu);
+    jeu.port.progres_joueurs(fenetre);
+    if (fenetre.entrainement_demande) entrainer(jeu, fenetre.pays_a_entrainer(), fenetre.sorte);
+}

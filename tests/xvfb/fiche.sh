@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The information sheets in a real X window (Xvfb, 1024 x 768): at the first
+# start, in revision, the circle under the mouse names its country and France's
+# sheet shows the waiting text; Outils > "Compléter les fiches avec l'atlas de
+# 2001" fills the file, and the same sheet opened again shows another text,
+# the atlas's, which the file now holds.
+# Usage: fiche.sh <path of ostral> <folder of the pictures>
+set -euo pipefail
+jeu=$1
+images=$2
+source "$(dirname "$0")/commun.sh"
+
+# France's circle on the map (its place in the country table), and the map's
+# corner in the client area.
+carte_x=10 carte_y=38
+rond_x=200 rond_y=424
+
+demarrer_xvfb 1024x768
+lancer_jeu
+
+message=$(attendre_fenetre "Création du fichier Info") || exit 1
+xdotool windowfocus --sync "$message" key Return
+principale=$(attendre_fenetre "Les pays d'Ostral") || exit 1
+attendre_fermeture "Chargement du programme.*"
+mesurer_fenetre_principale "$principale"
+ox=$X oy=$((Y + BARRE))
+
+# Révision: the third title of the bar, a command without a menu.
+revision() { menu Right Right Return; }
+
+# Opens France's sheet from its circle, keeps a picture of it, closes it by OK.
+fiche_de_la_france() {  # $1: file of the picture
+  xdotool mousemove --sync $((ox + carte_x + rond_x + 11)) $((oy + carte_y + rond_y + 11)) click 1
+  local fiche
+  fiche=$(attendre_fenetre "Fiche de renseignements") || exit 1
+  sleep 0.3
+  # The sheet's place, under names of its own: X and Y are the main window's.
+  eval "$(xdotool getwindowgeometry --shell "$fiche" | sed 's/^/FICHE_/')"
+  import -window root "$travail/ecran.png"
+  convert "$travail/ecran.png" -crop "${FICHE_WIDTH}x${FICHE_HEIGHT}+${FICHE_X}+${FICHE_Y}" +repage "$1"
+  xdotool windowfocus --sync "$fiche" key Return
+  attendre_fermeture "Fiche de renseignements"
+}
+
+revision
+# Resting on a circle brings up its tooltip, one more window of the game.
+xdotool mousemove --sync $((ox + carte_x + rond_x + 11)) $((oy + carte_y + rond_y + 11))
+avant=$(fenetres --class ostral | wc -l)
+xdotool mousemove --sync $((ox + carte_x + rond_x + 12)) $((oy + carte_y + rond_y + 12))
+bulle=""
+for _ in $(seq $((delai * 10))); do
+  [ "$(fenetres --class ostral | wc -l)" -gt "$avant" ] && { bulle=oui; break; }
+  sleep 0.1
+done
+[ -n "$bulle" ] || echec "pas de bulle sur le rond de la France en révision"
+
+fiche_de_la_france "$travail/attente.png"
+
+# Outils > Compléter les fiches: the fifth title of the bar, its first command.
+menu Right Right Right Right Return
+resultat=$(attendre_fenetre "Compléter les fiches") || exit 1
+xdotool windowfocus --sync "$resultat" key Return
+attendre_fermeture "Compléter les fiches"
+grep -q "Superficie : environ 544 000 km" <(iconv -c -f WINDOWS-1252 -t UTF-8 "$travail/dossier/OSTRAL.INF") ||
+  echec "le texte de l'atlas n'est pas dans OSTRAL.INF"
+taille=$(stat -c %s "$travail/dossier/OSTRAL.INF")
+[ "$taille" -eq 29250 ] || echec "OSTRAL.INF fait $taille octets, pas 29250"
+
+fiche_de_la_france "$travail/atlas.png"
+[ "$(compare -metric AE "$travail/attente.png" "$travail/atlas.png" null: 2>&1 || true)" != 0 ] ||
+  echec "la fiche de la France montre toujours le même texte"
+[ -n "${CAPTURE_FICHE:-}" ] && cp "$travail/atlas.png" "$CAPTURE_FICHE"
+
+menu Up Return  # Fichier > Quitter
+attendre_fin_du_jeu
+echo "fiche remplie par l'atlas : OK"
