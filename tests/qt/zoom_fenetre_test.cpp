@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/fenetre_principale.hpp"
-#include "app/images.hpp"
+#include "dialogs/images.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "engine/affichage.hpp"
