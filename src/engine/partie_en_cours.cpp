@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/affichage.hpp"
-#include "engine/demarrage.hpp"
 #include "engine/disposition.hpp"
 #include "engine/fin_partie.hpp"
 #include "engine/jeu.hpp"
@@ -17,7 +16,6 @@
 namespace {
 
 const std::string extension_partie = ".CAE";
-constexpr int touche_entree = 13;
 
 void ouvrir_fenetre(Jeu& jeu, Mode_dialogue mode)
 {
@@ -48,13 +46,9 @@ void commande_lire(Jeu& jeu)
     if (confirmer_abandon(jeu)) ouvrir_fenetre(jeu, Mode_dialogue::chargement);
 }
 
-Modele_partie_en_cours::Modele_partie_en_cours(Jeu& j) : jeu(j), selecteur(j.port, extension_partie)
+Modele_partie_en_cours::Modele_partie_en_cours(Jeu& j)
+    : Modele_fenetre_fichiers(j, extension_partie, LARGEUR_PARTIE_EN_COURS, HAUTEUR_PARTIE_EN_COURS)
 {
-    fenetre.Width = LARGEUR_PARTIE_EN_COURS;
-    fenetre.Height = HAUTEUR_PARTIE_EN_COURS;
-    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_PARTIE_EN_COURS);
-    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_PARTIE_EN_COURS);
-    fenetre.Visible = true;
     if (sauvegarde()) {
         Entete = "Nom du fichier de sauvegarde";
         Nom_fichier_visible = true;
@@ -80,11 +74,6 @@ void Modele_partie_en_cours::Bouton_annuler_Click() { fermee = true; }
 void Modele_partie_en_cours::Fichier_DblClick()
 {
     if (!sauvegarde()) Bouton_OK_Click();
-}
-
-void Modele_partie_en_cours::Nom_fichier_KeyDown(int code_touche)
-{
-    if (code_touche == touche_entree) Bouton_OK_Click();
 }
 
 void Modele_partie_en_cours::enregistrer()

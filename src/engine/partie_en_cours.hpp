@@ -2,9 +2,8 @@
 // Saving and resuming games through the window "Sauvegarde de parties en cours".
 #include <string>
 
+#include "engine/fenetre_fichiers.hpp"
 #include "engine/nom_fichier.hpp"
-#include "engine/plateau.hpp"
-#include "engine/selecteur_fichiers.hpp"
 
 struct Jeu;
 
@@ -17,24 +16,15 @@ constexpr int HAUTEUR_PARTIE_EN_COURS = 306;
 
 // The window `Partie_en_cours` as its view shows it; `mode_dialogue` 1 saves
 // the game in progress, 2 resumes a saved one.
-struct Modele_partie_en_cours {
+struct Modele_partie_en_cours : Modele_fenetre_fichiers {
     explicit Modele_partie_en_cours(Jeu& jeu);  // the window's load
 
-    Jeu& jeu;
-    Controle fenetre;  // the inner area, centred on the screen
-    std::string Entete;
-    Selecteur_fichiers selecteur;  // Lecteur, Repertoire and Fichier
-    bool Fichier_actif = true;     // switched off when saving: it only shows the names taken
-    bool Nom_fichier_visible = false;
-    std::string Nom_fichier;
-    bool fermee = false;  // the view closes when this turns true
+    bool Fichier_actif = true;  // switched off when saving: it only shows the names taken
 
-    void Bouton_OK_Click();
+    void Bouton_OK_Click() override;
     void Bouton_annuler_Click();
     // A double click on a listed file resumes it, as OK does.
     void Fichier_DblClick();
-    // Enter in the name box is OK.
-    void Nom_fichier_KeyDown(int code_touche);
 
 private:
     bool sauvegarde() const;

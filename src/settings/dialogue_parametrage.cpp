@@ -1,7 +1,6 @@
 #include "settings/dialogue_parametrage.hpp"
 
 #include "engine/affichage.hpp"
-#include "engine/demarrage.hpp"
 #include "engine/disposition.hpp"
 #include "engine/jeu.hpp"
 #include "engine/nom_fichier.hpp"
@@ -12,7 +11,6 @@
 namespace {
 
 const std::string extension_param = ".SCE";
-constexpr int touche_entree = 13;
 
 // The current settings file is named in the start-up pointer and in saved
 // games, each a single record: a longer path could be used but never kept.
@@ -35,13 +33,9 @@ void ouvrir_parametrage(Jeu& jeu)
     if (!fenetre.reussi) jeu.param_valide = false;
 }
 
-Modele_parametrage::Modele_parametrage(Jeu& j) : jeu(j), selecteur(j.port, extension_param)
+Modele_parametrage::Modele_parametrage(Jeu& j)
+    : Modele_fenetre_fichiers(j, extension_param, LARGEUR_PARAMETRAGE, HAUTEUR_PARAMETRAGE)
 {
-    fenetre.Width = LARGEUR_PARAMETRAGE;
-    fenetre.Height = HAUTEUR_PARAMETRAGE;
-    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_PARAMETRAGE);
-    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_PARAMETRAGE);
-    fenetre.Visible = true;
     if (!chargement()) {
         Entete = "Fichier paramétrage à sauvegarder";
         Nom_fichier_visible = true;
@@ -73,11 +67,6 @@ void Modele_parametrage::Fichier_DblClick()
         Bouton_OK_Click();
     else if (!selecteur.fichier().empty())
         Nom_fichier = selecteur.fichier();
-}
-
-void Modele_parametrage::Nom_fichier_KeyDown(int code_touche)
-{
-    if (code_touche == touche_entree) Bouton_OK_Click();
 }
 
 void Modele_parametrage::enregistrer()

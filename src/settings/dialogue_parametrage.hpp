@@ -4,8 +4,7 @@
 // temporary settings), or an existing settings file to load (2).
 #include <string>
 
-#include "engine/plateau.hpp"
-#include "engine/selecteur_fichiers.hpp"
+#include "engine/fenetre_fichiers.hpp"
 
 struct Jeu;
 
@@ -13,24 +12,15 @@ struct Jeu;
 constexpr int LARGEUR_PARAMETRAGE = 284;
 constexpr int HAUTEUR_PARAMETRAGE = 301;
 
-struct Modele_parametrage {
+struct Modele_parametrage : Modele_fenetre_fichiers {
     explicit Modele_parametrage(Jeu& jeu);  // the window's load
 
-    Jeu& jeu;
-    Controle fenetre;  // the inner area, centred on the screen
-    std::string Entete;
-    Selecteur_fichiers selecteur;  // Lecteur, Repertoire and Fichier
-    bool Nom_fichier_visible = false;
-    std::string Nom_fichier;
-    bool fermee = false;  // the view closes when this turns true
     bool reussi = false;  // closed by an OK that saved or loaded
 
-    void Bouton_OK_Click();
+    void Bouton_OK_Click() override;
     void Bouton_annuler_Click();
     // Loading: as OK. Saving: the file's name goes to the name box.
     void Fichier_DblClick();
-    // Enter in the name box is OK.
-    void Nom_fichier_KeyDown(int code_touche);
 
 private:
     bool chargement() const;

@@ -1,0 +1,25 @@
+#include "engine/fenetre_fichiers.hpp"
+
+#include "engine/demarrage.hpp"
+#include "engine/jeu.hpp"
+
+namespace {
+
+constexpr int touche_entree = 13;
+
+}  // namespace
+
+Modele_fenetre_fichiers::Modele_fenetre_fichiers(Jeu& j, const std::string& extension, int largeur, int hauteur)
+    : jeu(j), selecteur(j.port, extension)
+{
+    fenetre.Width = largeur;
+    fenetre.Height = hauteur;
+    fenetre.Left = position_centree(jeu.largeur_ecran, largeur);
+    fenetre.Top = position_centree(jeu.hauteur_ecran, hauteur);
+    fenetre.Visible = true;
+}
+
+void Modele_fenetre_fichiers::Nom_fichier_KeyDown(int code_touche)
+{
+    if (code_touche == touche_entree) Bouton_OK_Click();
+}
