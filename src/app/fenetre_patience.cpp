@@ -26,8 +26,7 @@ Fenetre_patience::Fenetre_patience(const Modele_patience& modele, QWidget* paren
     : QWidget(parent, fenetre_fixe)
 {
     setWindowTitle(QString::fromStdString(modele.titre));
-    setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
-    setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
+    placer_fenetre_fixe(*this, modele.fenetre);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 24, 179, 156);

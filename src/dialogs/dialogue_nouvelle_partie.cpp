@@ -21,8 +21,7 @@ public:
         setObjectName("nouvelle_partie");
         setWindowTitle(QStringLiteral("Nouvelle partie"));
         setProperty("sujet_aide", numero(modele.sujet_aide));
-        setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
-        setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
+        placer_fenetre_fixe(*this, modele.fenetre);
 
         auto* Label1 = new QLabel(QStringLiteral("Entrez votre nom"), this);
         Label1->setGeometry(16, 12, 268, 20);

@@ -44,8 +44,7 @@ public:
         setObjectName("Affichage_scores");
         setWindowTitle(QStringLiteral("Meilleurs scores"));
         setProperty("sujet_aide", numero(modele.sujet_aide));
-        setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
-        setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
+        placer_fenetre_fixe(*this, modele.fenetre);
         QPalette fond = palette();
         fond.setColor(QPalette::Window, Qt::black);
         setPalette(fond);

@@ -22,8 +22,7 @@ public:
         setObjectName("editeur_fiche");
         setWindowTitle(QStringLiteral("Fiche d'un pays"));
         setProperty("sujet_aide", numero(modele.sujet_aide));
-        setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
-        setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
+        placer_fenetre_fixe(*this, modele.fenetre);
 
         auto* libelle_pays = new QLabel(QStringLiteral("&Pays :"), this);
         libelle_pays->setGeometry(16, 16, 60, 24);

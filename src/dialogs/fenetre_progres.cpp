@@ -149,8 +149,7 @@ public:
         setObjectName("Progres_joueurs");
         setWindowTitle(QStringLiteral("Progrès des joueurs"));
         setProperty("sujet_aide", modele.sujet_aide);
-        setGeometry(modele.fenetre.Left, modele.fenetre.Top, modele.fenetre.Width, modele.fenetre.Height);
-        setFixedSize(modele.fenetre.Width, modele.fenetre.Height);
+        placer_fenetre_fixe(*this, modele.fenetre);
 
         carte_ = new Carte_progres(this, modele);
         carte_->move(10, 10);

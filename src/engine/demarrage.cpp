@@ -72,6 +72,12 @@ int position_centree(int taille_ecran, int taille_client)
     return static_cast<int>(std::floor((taille_ecran - taille_client) / 2.0));
 }
 
+Controle fenetre_centree(const Jeu& jeu, int largeur, int hauteur)
+{
+    return {position_centree(jeu.largeur_ecran, largeur), position_centree(jeu.hauteur_ecran, hauteur), largeur,
+            hauteur, true};
+}
+
 Modele_patience preparer_ecran_attente(Jeu& jeu)
 {
     const Metriques_ecran ecran = jeu.port.metriques_ecran();
@@ -85,10 +91,7 @@ Modele_patience preparer_ecran_attente(Jeu& jeu)
         "Les pays d'Ostral est un jeu libre pour apprendre les pays de l'Europe, leurs capitales "
         "et leurs drapeaux. Ses sources, ses nouvelles versions et la page où proposer vos idées "
         "ou signaler un problème se trouvent sur le dépôt du projet Les pays d'Ostral.";
-    patience.fenetre.Width = LARGEUR_PATIENCE;
-    patience.fenetre.Height = HAUTEUR_PATIENCE;
-    patience.fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_PATIENCE);
-    patience.fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_PATIENCE);
+    patience.fenetre = fenetre_centree(jeu, LARGEUR_PATIENCE, HAUTEUR_PATIENCE);
     conseil_resolution(jeu, patience);
     return patience;
 }

@@ -20,6 +20,8 @@ constexpr int HAUTEUR_PATIENCE = 296;
 
 // The centring rule of every dialog: floor((screen - client) / 2).
 int position_centree(int taille_ecran, int taille_client);
+// A dialog's client area of that size, centred on the screen and shown.
+Controle fenetre_centree(const Jeu& jeu, int largeur, int hauteur);
 
 // Reads the screen metrics and fills the splash window.
 Modele_patience preparer_ecran_attente(Jeu& jeu);

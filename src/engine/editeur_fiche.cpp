@@ -17,11 +17,7 @@ std::string pluriel(int n, const std::string& mot) { return std::to_string(n) + 
 
 Modele_editeur_fiche::Modele_editeur_fiche(Jeu& jeu) : jeu_(jeu)
 {
-    fenetre.Width = LARGEUR_EDITEUR_FICHE;
-    fenetre.Height = HAUTEUR_EDITEUR_FICHE;
-    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_EDITEUR_FICHE);
-    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_EDITEUR_FICHE);
-    fenetre.Visible = true;
+    fenetre = fenetre_centree(jeu, LARGEUR_EDITEUR_FICHE, HAUTEUR_EDITEUR_FICHE);
     for (int i = 1; i <= NB_PAYS; ++i) noms_pays.push_back(jeu.table_pays[i].nom_officiel);
     if (jeu.pays_fiche >= 1 && jeu.pays_fiche <= NB_PAYS) pays = jeu.pays_fiche;
     if (const auto octets = lire_fichier(nom_fichier_infos, TAILLE_MAX_FICHIER_INFOS)) lues_ = interpreter_fiches_infos(*octets);

@@ -12,11 +12,7 @@ constexpr int touche_entree = 13;
 Modele_fenetre_fichiers::Modele_fenetre_fichiers(Jeu& j, const std::string& extension, int largeur, int hauteur)
     : jeu(j), selecteur(j.port, extension)
 {
-    fenetre.Width = largeur;
-    fenetre.Height = hauteur;
-    fenetre.Left = position_centree(jeu.largeur_ecran, largeur);
-    fenetre.Top = position_centree(jeu.hauteur_ecran, hauteur);
-    fenetre.Visible = true;
+    fenetre = fenetre_centree(jeu, largeur, hauteur);
 }
 
 void Modele_fenetre_fichiers::Nom_fichier_KeyDown(int code_touche)

@@ -36,11 +36,7 @@ std::string texte_reussite(const Bilan_question& b)
 
 Modele_progres::Modele_progres(Jeu& j) : jeu(j)
 {
-    fenetre.Width = LARGEUR_PROGRES;
-    fenetre.Height = HAUTEUR_PROGRES;
-    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_PROGRES);
-    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_PROGRES);
-    fenetre.Visible = true;
+    fenetre = fenetre_centree(jeu, LARGEUR_PROGRES, HAUTEUR_PROGRES);
     for (int i = 1; i <= NB_PAYS; ++i) {
         gauche_pays[i] = jeu.table_pays[i].gauche_pays;
         haut_pays[i] = jeu.table_pays[i].haut_pays;

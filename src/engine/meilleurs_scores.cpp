@@ -20,10 +20,7 @@ std::string legende_niveau(std::int16_t niveau)
 Modele_scores preparer_scores(Jeu& jeu)
 {
     Modele_scores m;
-    m.fenetre.Width = LARGEUR_SCORES;
-    m.fenetre.Height = HAUTEUR_SCORES;
-    m.fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_SCORES);
-    m.fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_SCORES);
+    m.fenetre = fenetre_centree(jeu, LARGEUR_SCORES, HAUTEUR_SCORES);
 
     if (jeu.niveau_affiche == 0) {
         jeu.port.message("Le niveau de jeu n'a pas été sélectionné ; par défaut, je vous affiche le niveau facile",

@@ -12,10 +12,7 @@
 
 Modele_nouvelle_partie::Modele_nouvelle_partie(Jeu& jeu) : jeu_(jeu)
 {
-    fenetre.Width = LARGEUR_NOUVELLE_PARTIE;
-    fenetre.Height = HAUTEUR_NOUVELLE_PARTIE;
-    fenetre.Left = position_centree(jeu.largeur_ecran, LARGEUR_NOUVELLE_PARTIE);
-    fenetre.Top = position_centree(jeu.hauteur_ecran, HAUTEUR_NOUVELLE_PARTIE);
+    fenetre = fenetre_centree(jeu, LARGEUR_NOUVELLE_PARTIE, HAUTEUR_NOUVELLE_PARTIE);
     // A learning game's level is 1, so "Apprentissage" is never preselected.
     niveau_moyen = jeu.niveau == 2;
     niveau_difficile = jeu.niveau == 3;
