@@ -2,6 +2,9 @@
 // window, clicks on the circles where they are drawn, and the message boxes.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -89,6 +92,22 @@ protected:
         return fenetre->Reste[3]->text() + fenetre->Reste[2]->text() + fenetre->Reste[1]->text();
     }
 
+    // Zoé's new game at "Moyen" from the menu, over a few countries and stages
+    // so that it stays short; false if the new-game window never came.
+    bool commencer_partie(std::initializer_list<int> en_jeu, std::array<std::int16_t, 4> ordre)
+    {
+        for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = -1;
+        for (const int i : en_jeu) jeu.table_pays[i].exclu = 0;
+        jeu.ordre_etapes = ordre;
+        Reponse_modale reponse([](QWidget* f) {
+            f->findChild<QLineEdit*>("boite_nom_joueur")->setText("Zoé");
+            f->findChild<QRadioButton*>("niveau_moyen")->click();
+            f->findChild<QPushButton*>("bouton_sortie")->click();
+        });
+        choisir("Fichier", "Nouvelle Partie");
+        return reponse.a_repondu();
+    }
+
     Dossier_temporaire dossier;
     Port_qt port;
     Jeu jeu{port};
@@ -97,19 +116,7 @@ protected:
 
 TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs_scores)
 {
-    // Two countries and two stages keep the game short.
-    for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = i == 11 || i == 14 ? 0 : -1;
-    jeu.ordre_etapes = {0, 1, 2, 0};
-
-    {
-        Reponse_modale reponse([](QWidget* f) {
-            f->findChild<QLineEdit*>("boite_nom_joueur")->setText("Zoé");
-            f->findChild<QRadioButton*>("niveau_moyen")->click();
-            f->findChild<QPushButton*>("bouton_sortie")->click();
-        });
-        choisir("Fichier", "Nouvelle Partie");
-        ASSERT_TRUE(reponse.a_repondu());
-    }
+    ASSERT_TRUE(commencer_partie({11, 14}, {0, 1, 2, 0}));
     ASSERT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     const auto demande = [this] { return jeu.pays_cherche; };
     EXPECT_EQ(fenetre->Texte_a_chercher->text().toStdString(), jeu.table_pays[demande()].nom_officiel);
@@ -201,15 +208,7 @@ TEST_F(Partie_fenetre, l_aide_d_une_fenetre_modale_s_ouvre_devant_elle_et_lui_su
 TEST_F(Partie_fenetre, un_clic_errone_nomme_le_pays_clique_sans_gener_le_suivant)
 {
     QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).remove("nommer_clic_errone");
-    for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = i == 11 || i == 14 || i == 20 ? 0 : -1;
-    jeu.ordre_etapes = {0, 1, 0, 0};
-    Reponse_modale reponse([](QWidget* f) {
-        f->findChild<QLineEdit*>("boite_nom_joueur")->setText("Zoé");
-        f->findChild<QRadioButton*>("niveau_moyen")->click();
-        f->findChild<QPushButton*>("bouton_sortie")->click();
-    });
-    choisir("Fichier", "Nouvelle Partie");
-    ASSERT_TRUE(reponse.a_repondu());
+    ASSERT_TRUE(commencer_partie({11, 14, 20}, {0, 1, 0, 0}));
 
     auto* nom = fenetre->carte->findChild<QLabel*>("nom_clic_errone");
     ASSERT_NE(nom, nullptr);
@@ -244,15 +243,7 @@ TEST_F(Partie_fenetre, un_clic_errone_nomme_le_pays_clique_sans_gener_le_suivant
 // weakest countries and the first-click curve.
 TEST_F(Partie_fenetre, la_fenetre_des_progres_s_ouvre_apres_une_partie)
 {
-    for (int i = 1; i <= NB_PAYS; ++i) jeu.table_pays[i].exclu = i == 11 || i == 14 ? 0 : -1;
-    jeu.ordre_etapes = {0, 1, 0, 0};
-    Reponse_modale reponse([](QWidget* f) {
-        f->findChild<QLineEdit*>("boite_nom_joueur")->setText("Zoé");
-        f->findChild<QRadioButton*>("niveau_moyen")->click();
-        f->findChild<QPushButton*>("bouton_sortie")->click();
-    });
-    choisir("Fichier", "Nouvelle Partie");
-    ASSERT_TRUE(reponse.a_repondu());
+    ASSERT_TRUE(commencer_partie({11, 14}, {0, 1, 0, 0}));
     const std::int16_t rate = jeu.pays_cherche;
     cliquer(rate == 11 ? 14 : 11);
     cliquer(rate);
