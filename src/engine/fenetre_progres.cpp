@@ -25,11 +25,14 @@ std::string nom_question(const Jeu& jeu, std::int16_t sorte, std::int16_t pays)
 
 std::string pluriel(std::uint32_t n, const std::string& mot) { return std::to_string(n) + " " + mot + (n > 1 ? "s" : ""); }
 
+// Rounded to the nearest, as a player reads a share: 2 out of 3 is 67 %.
+std::uint32_t pourcentage(std::uint32_t partie, std::uint32_t tout) { return (200 * partie + tout) / (2 * tout); }
+
 std::string texte_reussite(const Bilan_question& b)
 {
     if (b.posees == 0) return "jamais posé";
     return std::to_string(b.du_premier_coup) + " sur " + std::to_string(b.posees) + " (" +
-           std::to_string(100 * b.du_premier_coup / b.posees) + " %)";
+           std::to_string(pourcentage(b.du_premier_coup, b.posees)) + " %)";
 }
 
 }  // namespace
@@ -108,7 +111,7 @@ void Modele_progres::calculer()
     for (std::size_t k = 0; k < NB_PLUS_FAIBLES; ++k)
         plus_faibles.push_back({ordre[k], nom_question(jeu, sorte, ordre[k]), texte_reussite(j.bilans[sorte][ordre[k]])});
     for (const Partie_jouee& p : j.parties)
-        if (p.posees[sorte] > 0) courbe.push_back(100 * p.du_premier_coup[sorte] / p.posees[sorte]);
+        if (p.posees[sorte] > 0) courbe.push_back(pourcentage(p.du_premier_coup[sorte], p.posees[sorte]));
     for (const Question_couteuse& q : j.couteuses) {
         const Donnees_pays& d = jeu.table_pays[q.pays];
         std::string ligne = std::string(nom_sorte(q.sorte)) + " : " + (q.sorte == 2 ? d.capitale : d.nom_officiel) + " — " +

@@ -85,7 +85,7 @@ TEST_F(Entrainement, des_parties_scriptees_donnent_les_pays_les_plus_faibles)
     EXPECT_EQ(m.plus_faibles[0].pays, 5);
     EXPECT_EQ(m.plus_faibles[0].nom, jeu.table_pays[5].nom_officiel);
     EXPECT_EQ(m.plus_faibles[0].reussite, "0 sur 3 (0 %)");
-    EXPECT_EQ(m.plus_faibles[3].reussite, "2 sur 3 (66 %)");
+    EXPECT_EQ(m.plus_faibles[3].reussite, "2 sur 3 (67 %)");
     EXPECT_EQ(m.teintes[5], Connaissance::faible);
     EXPECT_EQ(m.teintes[7], Connaissance::en_progres);
     EXPECT_EQ(m.teintes[1], Connaissance::maitrisee);
