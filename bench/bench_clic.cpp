@@ -12,25 +12,14 @@
 #include "engine/jeu.hpp"
 #include "engine/nouvelle_partie.hpp"
 #include "engine/reponse.hpp"
-#include "port_bench.hpp"
+#include "fenetre_bench.hpp"
 
 namespace {
 
-struct Partie_bench {
-    Port_bench port;
-    Jeu jeu{port};
-    Fenetre_principale fenetre{jeu};
-
+struct Partie_bench : Fenetre_bench {
     Partie_bench()
     {
-        port.attacher(&fenetre, [this] { fenetre.afficher(); });
-        // The whole screen, even without a window manager to maximise it.
-        fenetre.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        fenetre.showMaximized();
-        QElapsedTimer attente;
-        attente.start();
-        while (!fenetre.windowHandle()->isExposed() && attente.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        montrer_plein_ecran();
         recommencer();
     }
 

@@ -19,7 +19,7 @@
 #include "engine/nouvelle_partie.hpp"
 #include "engine/progres.hpp"
 #include "files/fichier_progres.hpp"
-#include "port_bench.hpp"
+#include "fenetre_bench.hpp"
 
 namespace {
 
@@ -66,27 +66,14 @@ void BM_lecture_fichier_progres(benchmark::State& etat)
 }
 BENCHMARK(BM_lecture_fichier_progres)->Unit(benchmark::kMicrosecond);
 
-struct Fenetre_bench {
-    Port_bench port;
-    Jeu jeu{port};
-    Fenetre_principale fenetre{jeu};
-
-    Fenetre_bench()
-    {
-        port.attacher(&fenetre, [this] { fenetre.afficher(); });
-        fenetre.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-        fenetre.showMaximized();
-        QElapsedTimer attente;
-        attente.start();
-        while (!fenetre.windowHandle()->isExposed() && attente.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+struct Fenetre_plein_ecran : Fenetre_bench {
+    Fenetre_plein_ecran() { montrer_plein_ecran(); }
 };
 
 // From the command to the window drawn, its map tinted; then it is closed.
 void BM_ouvrir_fenetre_progres(benchmark::State& etat)
 {
-    Fenetre_bench f;
+    Fenetre_plein_ecran f;
     f.jeu.progres.releve = releve_plein(50);
     f.jeu.nom_joueur = "Joueur numéro 7";
     int dessinees = 0;
@@ -109,7 +96,7 @@ BENCHMARK(BM_ouvrir_fenetre_progres)->Unit(benchmark::kMillisecond);
 // counting for the record and the name beside the circle.
 void BM_clic_errone_fenetre(benchmark::State& etat)
 {
-    Fenetre_bench f;
+    Fenetre_plein_ecran f;
     const auto recommencer = [&] {
         f.jeu.partie_vierge = true;
         nouvelle_partie_commande(f.jeu);

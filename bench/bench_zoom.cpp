@@ -9,20 +9,15 @@
 #include "app/fenetre_principale.hpp"
 #include "engine/jeu.hpp"
 #include "engine/menus.hpp"
-#include "port_bench.hpp"
+#include "fenetre_bench.hpp"
 
 namespace {
 
 // The main window in revision mode, where every circle is on the map, with an
 // inner size of 1600 x 1000.
-struct Fenetre_bench {
-    Port_bench port;
-    Jeu jeu{port};
-    Fenetre_principale fenetre{jeu};
-
-    Fenetre_bench()
+struct Fenetre_revision : Fenetre_bench {
+    Fenetre_revision()
     {
-        port.attacher(&fenetre, [this] { fenetre.afficher(); });
         fenetre.resize(1600, 1000 + fenetre.menuBar()->sizeHint().height());
         fenetre.show();
         revision(jeu);
@@ -46,7 +41,7 @@ struct Fenetre_bench {
 
 void BM_cran_de_molette_a_200(benchmark::State& etat)
 {
-    Fenetre_bench f;
+    Fenetre_revision f;
     f.choisir(QStringLiteral("200 %"));
     f.peindre();
     const QPointF ou(200, 200);
@@ -69,7 +64,7 @@ BENCHMARK(BM_cran_de_molette_a_200)->Unit(benchmark::kMillisecond);
 
 void BM_changement_de_taille_de_carte(benchmark::State& etat)
 {
-    Fenetre_bench f;
+    Fenetre_revision f;
     f.peindre();
     bool grande = false;
     for (auto _ : etat) {
@@ -83,7 +78,7 @@ BENCHMARK(BM_changement_de_taille_de_carte)->Unit(benchmark::kMillisecond);
 // A window edge dragged: one step of 8 pixels, at 100 % and fitted to the window.
 void BM_pas_de_redimensionnement(benchmark::State& etat)
 {
-    Fenetre_bench f;
+    Fenetre_revision f;
     if (etat.range(0) == 0) f.choisir(QStringLiteral("Ajuster à la fenêtre"));
     f.peindre();
     const QSize depart = f.fenetre.size();
