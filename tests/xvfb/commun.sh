@@ -138,3 +138,16 @@ attendre_autres_fenetres() {  # $1: the visible windows before; empty: no wait
   done
   echec "le menu ne s'est pas ouvert"
 }
+
+# Where each circle is on the map, in map pixels, from the game's own table:
+# haut_rond[i] and gauche_rond[i].
+declare -A haut_rond gauche_rond
+lire_places_des_ronds() {
+  local i haut gauche
+  while read -r i haut gauche; do
+    haut_rond[$i]=$haut
+    gauche_rond[$i]=$gauche
+  done < <(sed -n 's|.*, \(-\?[0-9]\+\), \(-\?[0-9]\+\)},  // \([0-9]\+\)$|\3 \1 \2|p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../src/data/geometrie.cpp")
+  [ "${#haut_rond[@]}" -eq 45 ] || echec "places des ronds illisibles"
+}

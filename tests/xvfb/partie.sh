@@ -22,13 +22,7 @@ restants_x=702 restants_y=352
 score_x=702 score_y=438
 
 # Where each circle is on the map, and which countries show a reduced picture.
-declare -A haut_rond gauche_rond
-while read -r i haut gauche; do
-  haut_rond[$i]=$haut
-  gauche_rond[$i]=$gauche
-done < <(sed -n 's|.*, \(-\?[0-9]\+\), \(-\?[0-9]\+\)},  // \([0-9]\+\)$|\3 \1 \2|p' \
-  "$(dirname "$0")/../../src/data/geometrie.cpp")
-[ "${#haut_rond[@]}" -eq 45 ] || echec "places des ronds illisibles"
+lire_places_des_ronds
 miniatures=" 13 20 25 29 32 35 37 "
 
 demarrer_xvfb 1024x768

@@ -19,13 +19,7 @@ restants_x=744 restants_y=354
 score_x=744 score_y=440
 ecran_x() { echo $(((($1) * z_num + z_den / 2) / z_den)); }  # map pixels to the screen's, halves up
 
-declare -A haut_rond gauche_rond
-while read -r i haut gauche; do
-  haut_rond[$i]=$haut
-  gauche_rond[$i]=$gauche
-done < <(sed -n 's|.*, \(-\?[0-9]\+\), \(-\?[0-9]\+\)},  // \([0-9]\+\)$|\3 \1 \2|p' \
-  "$(dirname "$0")/../../src/data/geometrie.cpp")
-[ "${#haut_rond[@]}" -eq 45 ] || echec "places des ronds illisibles"
+lire_places_des_ronds
 
 demarrer_xvfb 1600x1200
 lancer_jeu
