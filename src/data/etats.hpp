@@ -19,6 +19,17 @@ constexpr std::int16_t valeur(Mode_jeu mode) { return static_cast<std::int16_t>(
 // A stage kind of `ordre_etapes` (0 for none, 1..3) is the mode that plays it.
 constexpr Mode_jeu mode_etape(std::int16_t sorte) { return static_cast<Mode_jeu>(sorte); }
 
+// What a stage kind (1..3) asks for, as its texts name it: "pays",
+// "capitales", "drapeaux".
+constexpr const char* nom_etape(std::int16_t etape)
+{
+    switch (etape) {
+    case 1: return "pays";
+    case 2: return "capitales";
+    default: return "drapeaux";
+    }
+}
+
 // One of the three stages of a game: a country is asked and a click answers it.
 constexpr bool est_etape(Mode_jeu mode)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/francais.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/fichier_fiches.hpp"
 #include "engine/jeu.hpp"
@@ -12,8 +13,6 @@
 namespace {
 
 const std::string titre = "Fiche d'un pays";
-
-std::string pluriel(int n, const std::string& mot) { return std::to_string(n) + " " + mot + (n > 1 ? "s" : ""); }
 
 }  // namespace
 

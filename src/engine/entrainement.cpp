@@ -13,15 +13,6 @@ namespace {
 
 const std::string titre_entrainement = "Entraînement";
 
-const char* nom_etape(std::int16_t sorte)
-{
-    switch (sorte) {
-    case 1: return "des pays";
-    case 2: return "des capitales";
-    default: return "des drapeaux";
-    }
-}
-
 bool choisi(const Entrainement& e, int pays) { return std::find(e.pays.begin(), e.pays.end(), pays) != e.pays.end(); }
 
 Entrainement parametrage_habituel(const Jeu& jeu)
@@ -52,12 +43,12 @@ std::string texte_entrainement(const std::string& joueur, std::size_t nb, std::i
     const std::string n = std::to_string(nb);
     std::string texte = "Le jeu est paramétré pour entraîner " + joueur;
     if (nb < static_cast<std::size_t>(demandes))
-        texte += " sur les " + n + " pays qui lui restent à maîtriser, à la seule étape " + nom_etape(sorte) + " : " +
-                 std::to_string(demandes) + " étaient demandés, mais les " + std::to_string(total - nb) +
+        texte += " sur les " + n + " pays qui lui restent à maîtriser, à la seule étape des " + nom_etape(sorte) +
+                 " : " + std::to_string(demandes) + " étaient demandés, mais les " + std::to_string(total - nb) +
                  " autres sont déjà maîtrisés (posés au moins 3 fois et trouvés du premier coup au moins 9 fois "
                  "sur 10).";
     else
-        texte += " sur ses " + n + " pays les moins connus, à la seule étape " + std::string(nom_etape(sorte)) + ".";
+        texte += " sur ses " + n + " pays les moins connus, à la seule étape des " + nom_etape(sorte) + ".";
     return texte +
            " Ce paramétrage n'est pas sauvegardé sous un nom et garde ses propres meilleurs scores ; vos fichiers "
            "de paramétrage sont inchangés, et « Paramétrer > Revenir au paramétrage habituel » vous rend le "
@@ -156,7 +147,7 @@ void montrer_entrainement(Jeu& jeu)
     p.menus.Menu_habituel = jeu.entrainement.has_value();
     p.Caption = titre_jeu;
     if (const auto& e = jeu.entrainement)
-        p.Caption += " — Entraînement : " + std::to_string(e->pays.size()) + " pays, étape " + nom_etape(e->sorte) +
+        p.Caption += " — Entraînement : " + std::to_string(e->pays.size()) + " pays, étape des " + nom_etape(e->sorte) +
                      " (" + e->joueur + ")";
 }
 

@@ -2,28 +2,18 @@
 
 #include <algorithm>
 
+#include "data/francais.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
 #include "engine/progres.hpp"
 
 namespace {
 
-const char* nom_sorte(std::int16_t sorte)
-{
-    switch (sorte) {
-    case 1: return "Pays";
-    case 2: return "Capitales";
-    default: return "Drapeaux";
-    }
-}
-
 std::string nom_question(const Jeu& jeu, std::int16_t sorte, std::int16_t pays)
 {
     const Donnees_pays& d = jeu.table_pays[pays];
     return sorte == 2 ? d.capitale + " (" + d.nom_officiel + ")" : d.nom_officiel;
 }
-
-std::string pluriel(std::uint32_t n, const std::string& mot) { return std::to_string(n) + " " + mot + (n > 1 ? "s" : ""); }
 
 // Rounded to the nearest, as a player reads a share: 2 out of 3 is 67 %.
 // In 64 bits: no count of the file can wrap it.
@@ -144,8 +134,9 @@ void Modele_progres::calculer()
         point(jeu.progres.partie_en_cours(), est_etape(jeu.mode_jeu) && valeur(jeu.mode_jeu) == sorte);
     for (const Question_couteuse& q : j.couteuses) {
         const Donnees_pays& d = jeu.table_pays[q.pays];
-        std::string ligne = std::string(nom_sorte(q.sorte)) + " : " + (q.sorte == 2 ? d.capitale : d.nom_officiel) + " — " +
-                            pluriel(q.erreurs, "erreur") + ", " + pluriel(q.points, "point");
+        std::string ligne = majuscule_initiale(nom_etape(q.sorte)) + " : " +
+                            (q.sorte == 2 ? d.capitale : d.nom_officiel) + " — " + pluriel(q.erreurs, "erreur") + ", " +
+                            pluriel(q.points, "point");
         if (q.lampes > 0) ligne += ", lampe";
         couteuses.push_back(ligne);
     }

@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/francais.hpp"
 #include "engine/ecriture.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichiers.hpp"
 #include "files/texte_cp1252.hpp"
 
 namespace {
-
-// 29250 as "29 250".
-std::string en_milliers(std::size_t nombre)
-{
-    std::string chiffres = std::to_string(nombre);
-    for (auto k = static_cast<std::ptrdiff_t>(chiffres.size()) - 3; k > 0; k -= 3)
-        chiffres.insert(static_cast<std::size_t>(k), " ");
-    return chiffres;
-}
 
 bool reconstruction_acceptee(Jeu& jeu, const Fiches_lues& lues)
 {
@@ -27,7 +19,7 @@ bool reconstruction_acceptee(Jeu& jeu, const Fiches_lues& lues)
     std::string etat;
     if (n == carte.nb_pays())
         etat = "ses " + toutes + " se lisent, mais il n'a pas la taille de " + toutes + " (" +
-               en_milliers(taille_fichier_infos(carte)) + " octets)";
+               en_milliers(static_cast<std::int64_t>(taille_fichier_infos(carte))) + " octets)";
     else if (n == 0)
         etat = "aucune de ses " + toutes + " ne peut être lue";
     else if (n == 1)

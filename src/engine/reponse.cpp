@@ -76,24 +76,11 @@ void changer_de_question(Jeu& jeu)
     jeu.gruge_question = false;
 }
 
-std::string debut_message_etape(std::int16_t etape)
+// "Après les pays, nous allons passer aux capitales....", the flags coming with a warning.
+std::string message_etape_suivante(std::int16_t finie, std::int16_t suivante)
 {
-    switch (etape) {
-    case 1: return "Après les pays, nous allons passer ";
-    case 2: return "Après les capitales, nous allons passer ";
-    case 3: return "Après les drapeaux, nous allons passer ";
-    default: return "";
-    }
-}
-
-std::string fin_message_etape(std::int16_t etape)
-{
-    switch (etape) {
-    case 1: return "aux pays....";
-    case 2: return "aux capitales....";
-    case 3: return "aux drapeaux ; c'est fini, les plaisanteries !";
-    default: return "";
-    }
+    return std::string("Après les ") + nom_etape(finie) + ", nous allons passer aux " + nom_etape(suivante) +
+           (suivante == 3 ? " ; c'est fini, les plaisanteries !" : "....");
 }
 
 }  // namespace
@@ -208,8 +195,7 @@ void etape_suivante(Jeu& jeu)
     if (suivante != 0) {
         jeu.progres.etape_finie();
         jouer(jeu, son_gagne);
-        jeu.port.message(debut_message_etape(valeur(jeu.mode_jeu)) + fin_message_etape(suivante), "Etape suivante",
-                         Icone::information);
+        jeu.port.message(message_etape_suivante(valeur(jeu.mode_jeu), suivante), "Etape suivante", Icone::information);
         jeu.mode_jeu = mode_etape(suivante);
         preparer_etape(jeu);
         afficher_pays(jeu);
