@@ -83,6 +83,15 @@ std::string message_etape_suivante(std::int16_t finie, std::int16_t suivante)
            (suivante == 3 ? " ; c'est fini, les plaisanteries !" : "....");
 }
 
+// A click on a circle that is not the one asked: named for the player,
+// recorded in the progress, and paid for.
+void clic_faux(Jeu& jeu, std::int16_t i)
+{
+    nommer_clic_errone(jeu, i);
+    jeu.progres.clic_errone(static_cast<std::uint32_t>(penalite_erreur(jeu.nb_erreurs)));
+    mauvaise_reponse(jeu);
+}
+
 }  // namespace
 
 void clic_rond(Jeu& jeu, std::int16_t i)
@@ -115,9 +124,7 @@ void clic_rond(Jeu& jeu, std::int16_t i)
         if (i == jeu.pays_cherche) {
             bonne_reponse(jeu);
         } else {
-            nommer_clic_errone(jeu, i);
-            jeu.progres.clic_errone(static_cast<std::uint32_t>(penalite_erreur(jeu.nb_erreurs)));
-            mauvaise_reponse(jeu);
+            clic_faux(jeu, i);
         }
         return;
     }
@@ -130,9 +137,7 @@ void clic_rond(Jeu& jeu, std::int16_t i)
         jeu.port.message("Vous n'avez pas tort, mais vous avez déjà donné cette réponse ; j'attends l'autre !",
                          titre_tour_gratuit, Icone::information);
     } else {
-        nommer_clic_errone(jeu, i);
-        jeu.progres.clic_errone(static_cast<std::uint32_t>(penalite_erreur(jeu.nb_erreurs)));
-        mauvaise_reponse(jeu);
+        clic_faux(jeu, i);
     }
 }
 
