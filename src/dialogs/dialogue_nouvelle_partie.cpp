@@ -75,7 +75,7 @@ private:
         modele_.niveau_difficile = niveau_difficile->isChecked();
         modele_.Niveau_apprentissage = Niveau_apprentissage->isChecked();
         modele_.ok();
-        if (modele_.ferme)
+        if (modele_.fermee)
             accept();
         else
             boite_nom_joueur->setFocus();

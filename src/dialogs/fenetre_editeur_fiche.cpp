@@ -69,7 +69,7 @@ public:
         });
         connect(enregistrer_, &QPushButton::clicked, this, [this] {
             modele_.enregistrer();
-            if (modele_.ferme) accept();
+            if (modele_.fermee) accept();
         });
         connect(annuler, &QPushButton::clicked, this, [this] {
             modele_.annuler();
@@ -84,7 +84,7 @@ public:
     void reject() override
     {
         modele_.fermer();
-        if (modele_.ferme) QDialog::reject();
+        if (modele_.fermee) QDialog::reject();
     }
 
 private:

@@ -94,12 +94,12 @@ void Modele_editeur_fiche::enregistrer()
     if (!a_reecrire) return;
     a_reecrire->remplacer(pays, fiche_du_pays(jeu_, pays, texte));
     if (!ecrire_fiches(jeu_, *a_reecrire)) return;
-    ferme = true;
+    fermee = true;
 }
 
-void Modele_editeur_fiche::annuler() { ferme = true; }
+void Modele_editeur_fiche::annuler() { fermee = true; }
 
-void Modele_editeur_fiche::fermer() { ferme = abandon_accepte(); }
+void Modele_editeur_fiche::fermer() { fermee = abandon_accepte(); }
 
 void modifier_fiche(Jeu& jeu)
 {

@@ -28,7 +28,7 @@ struct Modele_editeur_fiche {
     std::int16_t pays = 1;
     std::string texte;  // UTF-8, lines ending in a line feed, accents composed
     bool modifie = false;
-    bool ferme = false;
+    bool fermee = false;
     Sujet_aide sujet_aide = Sujet_aide::outils;
 
     // The list's row of the country shown.

@@ -18,10 +18,10 @@ struct Modele_scores {
     std::string Etiquette;
     std::array<std::string, 11> nomjoueur{};    // ranks 1..10
     std::array<std::string, 11> valeurscore{};  // ranks 1..10
-    bool ferme = false;
+    bool fermee = false;
     Sujet_aide sujet_aide = Sujet_aide::scores;
 
-    void ok() { ferme = true; }  // "OK" closes the window
+    void ok() { fermee = true; }  // "OK" closes the window
 };
 
 // The window's load: the level `niveau_affiche` (0 is told and taken as 1).

@@ -40,13 +40,13 @@ void Modele_nouvelle_partie::ok()
         jeu_.apprentissage = true;
     }
     jeu_.mode_jeu = mode_etape(jeu_.ordre_etapes[1]);
-    ferme = true;
+    fermee = true;
 }
 
 void Modele_nouvelle_partie::annuler()
 {
     jeu_.mode_jeu = Mode_jeu::aucun;
-    ferme = true;
+    fermee = true;
 }
 
 void nouvelle_partie_commande(Jeu& jeu)
@@ -56,7 +56,7 @@ void nouvelle_partie_commande(Jeu& jeu)
 
     Modele_nouvelle_partie dialogue(jeu);
     jeu.port.nouvelle_partie(dialogue);
-    if (!dialogue.ferme) dialogue.annuler();
+    if (!dialogue.fermee) dialogue.annuler();
 
     // Either way the game that was running is gone.
     preparer_etape(jeu);

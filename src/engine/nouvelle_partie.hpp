@@ -23,7 +23,7 @@ struct Modele_nouvelle_partie {
     bool niveau_moyen = false;
     bool niveau_difficile = false;
     bool Niveau_apprentissage = false;
-    bool ferme = false;
+    bool fermee = false;
     Sujet_aide sujet_aide = Sujet_aide::nouvelle_partie;
 
     // "OK": refuses an empty name, otherwise sets up the player and the level.

@@ -124,7 +124,7 @@ TEST_F(EditeurFiche, EnregistrerEcritSaFicheSeuleEtFerme)
     m.changer_texte("Capitale : Londres\nLangue : anglais");
     EXPECT_TRUE(m.modifie);
     m.enregistrer();
-    EXPECT_TRUE(m.ferme);
+    EXPECT_TRUE(m.fermee);
     EXPECT_TRUE(port.messages.empty());
 
     const std::string apres = lire(carte_2001().fichier_infos);
@@ -156,7 +156,7 @@ TEST_F(EditeurFiche, LesAutresFichesSontRecopieesOctetPourOctet)
     m.choisir_pays(36);
     m.changer_texte("Londres");
     m.enregistrer();
-    ASSERT_TRUE(m.ferme);
+    ASSERT_TRUE(m.fermee);
     const std::string apres = lire(carte_2001().fichier_infos);
     ASSERT_EQ(apres.size(), 29250u);
     EXPECT_TRUE(memes_octets(apres.substr(0, 35 * 650), octets.substr(0, 35 * 650)));
@@ -199,7 +199,7 @@ TEST_F(EditeurFiche, AnnulerNEcritRien)
     Modele_editeur_fiche m(jeu);
     m.changer_texte("Brouillon");
     m.annuler();
-    EXPECT_TRUE(m.ferme);
+    EXPECT_TRUE(m.fermee);
     EXPECT_EQ(lire(carte_2001().fichier_infos), avant);
 }
 
@@ -234,14 +234,14 @@ TEST_F(EditeurFiche, FermerDemandeAvantDePerdreLeTexte)
     {
         Modele_editeur_fiche m(jeu);
         m.fermer();
-        EXPECT_TRUE(m.ferme) << "nothing typed: no question";
+        EXPECT_TRUE(m.fermee) << "nothing typed: no question";
         EXPECT_TRUE(port.messages.empty());
     }
     Modele_editeur_fiche m(jeu);
     m.changer_texte("Brouillon");
     port.reponses = {Reponse::non};
     m.fermer();
-    EXPECT_FALSE(m.ferme);
+    EXPECT_FALSE(m.fermee);
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].texte, "Les changements de la fiche « République d'Albanie » ne sont pas "
                                       "enregistrés. Voulez-vous les abandonner ?");
@@ -250,7 +250,7 @@ TEST_F(EditeurFiche, FermerDemandeAvantDePerdreLeTexte)
 
     port.reponses = {Reponse::oui};
     m.fermer();
-    EXPECT_TRUE(m.ferme);
+    EXPECT_TRUE(m.fermee);
     EXPECT_EQ(lire(carte_2001().fichier_infos), avant);
 }
 
@@ -266,7 +266,7 @@ TEST_F(EditeurFiche, AccentsComposesEspaceInsecableEtCaracteresInvisibles)
     EXPECT_TRUE(m.peut_enregistrer()) << m.etat();
     EXPECT_EQ(m.octets_restants(), 626 - 17);
     m.enregistrer();
-    ASSERT_TRUE(m.ferme);
+    ASSERT_TRUE(m.fermee);
     const std::string nom = utf8_vers_cp1252(jeu.table_pays[1].nom_officiel);
     EXPECT_TRUE(memes_octets(record(lire(carte_2001().fichier_infos), 1, 650),
                              enr(chaine(nom) + chaine("Cr\xE8te\xA0: 8\xA0" "300 km\xB2"), 650)));
@@ -285,7 +285,7 @@ TEST_F(EditeurFiche, TexteRefuseNonEnregistre)
         port.messages.clear();
         m.changer_texte(texte);
         m.enregistrer();
-        EXPECT_FALSE(m.ferme);
+        EXPECT_FALSE(m.fermee);
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0].icone, Icone::exclamation);
         EXPECT_EQ(port.messages[0].texte, "Ce texte ne peut pas être enregistré : " + m.etat() + ".");
@@ -309,11 +309,11 @@ TEST_F(EditeurFiche, FichierCourtReconstruitApresUneQuestion)
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0].titre, "Fichier des fiches abîmé");
         if (reponse == Reponse::non) {
-            EXPECT_FALSE(m.ferme);
+            EXPECT_FALSE(m.fermee);
             EXPECT_EQ(lire(carte_2001().fichier_infos), court);
             continue;
         }
-        EXPECT_TRUE(m.ferme);
+        EXPECT_TRUE(m.fermee);
         const std::string apres = lire(carte_2001().fichier_infos);
         ASSERT_EQ(apres.size(), 29250u);
         EXPECT_EQ(apres.substr(0, 20 * 650), court) << "the readable records kept";
@@ -329,7 +329,7 @@ TEST_F(EditeurFiche, SansFichierLesAutresFichesPrennentLeTexteDAttente)
     EXPECT_EQ(m.texte, "");
     m.changer_texte("Tirana");
     m.enregistrer();
-    EXPECT_TRUE(m.ferme);
+    EXPECT_TRUE(m.fermee);
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(lire_texte_info(1, carte_2001()), "Tirana");
     EXPECT_EQ(lire_texte_info(2, carte_2001()), texte_fiche_attente);

@@ -39,7 +39,7 @@ TEST_F(Nouvelle_partie, un_nom_vide_ou_d_espaces_est_refuse_et_la_fenetre_reste)
         Modele_nouvelle_partie m(jeu);
         m.boite_nom_joueur = nom;
         m.ok();
-        EXPECT_FALSE(m.ferme);
+        EXPECT_FALSE(m.fermee);
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0].texte, "Veuillez indiquer votre nom (20 caractères maximum)");
         EXPECT_EQ(port.messages[0].titre, "Saisie incomplète");
@@ -63,7 +63,7 @@ TEST_F(Nouvelle_partie, le_nom_est_garde_tel_que_tape_sur_vingt_caracteres)
         Modele_nouvelle_partie m(jeu);
         m.boite_nom_joueur = c.tape;
         m.ok();
-        EXPECT_TRUE(m.ferme);
+        EXPECT_TRUE(m.fermee);
         EXPECT_EQ(jeu.nom_joueur, c.garde);
     }
 }

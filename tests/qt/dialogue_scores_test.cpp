@@ -63,7 +63,7 @@ TEST(Dialogue_scores, la_table_s_affiche_en_jaune_sur_noir_aux_places_prevues)
     });
     executer_affichage_scores(nullptr, m);
     EXPECT_TRUE(reponse.a_repondu());
-    EXPECT_TRUE(m.ferme);
+    EXPECT_TRUE(m.fermee);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(Fenetre_editeur_fiche, ecrit_le_texte_du_pays_choisi_et_refuse_ce_que_la_
     });
     executer_editeur_fiche(nullptr, modele);
     EXPECT_TRUE(reponse.a_repondu());
-    EXPECT_TRUE(modele.ferme);
+    EXPECT_TRUE(modele.fermee);
     EXPECT_EQ(lire_texte_info(33, carte_2001()), "Berne");
 }
 
