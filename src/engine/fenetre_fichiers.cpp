@@ -10,9 +10,9 @@ constexpr int touche_entree = 13;
 }  // namespace
 
 Modele_fenetre_fichiers::Modele_fenetre_fichiers(Jeu& j, const std::string& extension, int largeur, int hauteur)
-    : jeu(j), selecteur(j.port, extension)
+    : selecteur(j.port, extension), jeu_(j)
 {
-    fenetre = fenetre_centree(jeu, largeur, hauteur);
+    fenetre = fenetre_centree(jeu_, largeur, hauteur);
 }
 
 void Modele_fenetre_fichiers::Nom_fichier_KeyDown(int code_touche)

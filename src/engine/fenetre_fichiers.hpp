@@ -13,7 +13,6 @@ struct Modele_fenetre_fichiers {
     Modele_fenetre_fichiers(Jeu& jeu, const std::string& extension, int largeur, int hauteur);
     virtual ~Modele_fenetre_fichiers() = default;
 
-    Jeu& jeu;
     Controle fenetre;  // the inner area, centred on the screen
     std::string Entete;
     Selecteur_fichiers selecteur;  // Lecteur, Repertoire and Fichier
@@ -23,4 +22,7 @@ struct Modele_fenetre_fichiers {
 
     virtual void Bouton_OK_Click() = 0;
     void Nom_fichier_KeyDown(int code_touche);
+
+protected:
+    Jeu& jeu_;
 };

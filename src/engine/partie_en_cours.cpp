@@ -60,7 +60,7 @@ Modele_partie_en_cours::Modele_partie_en_cours(Jeu& j)
     }
 }
 
-bool Modele_partie_en_cours::sauvegarde() const { return jeu.mode_dialogue == Mode_dialogue::sauvegarde; }
+bool Modele_partie_en_cours::sauvegarde() const { return jeu_.mode_dialogue == Mode_dialogue::sauvegarde; }
 
 void Modele_partie_en_cours::Bouton_OK_Click()
 {
@@ -79,45 +79,45 @@ void Modele_partie_en_cours::Fichier_DblClick()
 
 void Modele_partie_en_cours::enregistrer()
 {
-    const auto chemin = chemin_a_creer(jeu.port, Nom_fichier, selecteur.dossier(), extension_partie,
+    const auto chemin = chemin_a_creer(jeu_.port, Nom_fichier, selecteur.dossier(), extension_partie,
                                        "Un peu d'imagination... ce fichier existe déjà sur le disque !");
     if (!chemin) return;
     // A game that could not be written stays on the board; the player was told.
-    if (!sauver_partie(jeu, *chemin)) return;
-    jeu.progres.partie_sauvee(static_cast<std::uint32_t>(std::max(jeu.score, 0)));
+    if (!sauver_partie(jeu_, *chemin)) return;
+    jeu_.progres.partie_sauvee(static_cast<std::uint32_t>(std::max(jeu_.score, 0)));
     fermee = true;
-    jeu.mode_jeu = Mode_jeu::aucun;
-    cacher_pays(jeu);
-    cacher_panneau(jeu);
-    jeu.partie_vierge = true;
-    jeu.partie_terminee = true;
+    jeu_.mode_jeu = Mode_jeu::aucun;
+    cacher_pays(jeu_);
+    cacher_panneau(jeu_);
+    jeu_.partie_vierge = true;
+    jeu_.partie_terminee = true;
 }
 
 void Modele_partie_en_cours::reprendre()
 {
     if (selecteur.fichier().empty()) {
-        jeu.port.message("Il faut sélectionner un fichier de partie", "M'enffffin", Icone::exclamation);
+        jeu_.port.message("Il faut sélectionner un fichier de partie", "M'enffffin", Icone::exclamation);
         return;
     }
     const std::string chemin = joindre_chemin(selecteur.dossier(), selecteur.fichier());
     // A refused file stays on disk and the game on the board stays as it was;
     // the window stays open for another choice.
-    if (!charger_partie(jeu, chemin)) return;
+    if (!charger_partie(jeu_, chemin)) return;
 
     // A saved game is resumed once.
     std::error_code ignore;
     std::filesystem::remove(chemin, ignore);
-    jeu.progres.partie_reprise(jeu.nom_joueur, jour_courant(jeu), valeur(jeu.mode_jeu),
-                               static_cast<std::uint32_t>(std::max(jeu.score, 0)));
+    jeu_.progres.partie_reprise(jeu_.nom_joueur, jour_courant(jeu_), valeur(jeu_.mode_jeu),
+                                static_cast<std::uint32_t>(std::max(jeu_.score, 0)));
 
-    jeu.carte_pleine_largeur = false;
-    dimensionner_carte(jeu);
-    montrer_panneau(jeu);
-    afficher_pays(jeu);
-    afficher_score(jeu);
-    afficher_restants(jeu, jeu.nb_restants);
-    tirer_question(jeu);
-    jeu.partie_vierge = false;
-    jeu.partie_terminee = false;
+    jeu_.carte_pleine_largeur = false;
+    dimensionner_carte(jeu_);
+    montrer_panneau(jeu_);
+    afficher_pays(jeu_);
+    afficher_score(jeu_);
+    afficher_restants(jeu_, jeu_.nb_restants);
+    tirer_question(jeu_);
+    jeu_.partie_vierge = false;
+    jeu_.partie_terminee = false;
     fermee = true;
 }

@@ -45,7 +45,7 @@ Modele_parametrage::Modele_parametrage(Jeu& j)
     }
 }
 
-bool Modele_parametrage::chargement() const { return jeu.mode_dialogue == Mode_dialogue::chargement; }
+bool Modele_parametrage::chargement() const { return jeu_.mode_dialogue == Mode_dialogue::chargement; }
 
 void Modele_parametrage::Bouton_OK_Click()
 {
@@ -57,7 +57,7 @@ void Modele_parametrage::Bouton_OK_Click()
 
 void Modele_parametrage::Bouton_annuler_Click()
 {
-    jeu.param_valide = false;
+    jeu_.param_valide = false;
     fermee = true;
 }
 
@@ -71,18 +71,18 @@ void Modele_parametrage::Fichier_DblClick()
 
 void Modele_parametrage::enregistrer()
 {
-    const auto chemin = chemin_a_creer(jeu.port, Nom_fichier, selecteur.dossier(), extension_param,
+    const auto chemin = chemin_a_creer(jeu_.port, Nom_fichier, selecteur.dossier(), extension_param,
                                        "Un peu d'imagination.... ce fichier existe déjà sur le disque !");
-    if (!chemin || chemin_trop_long(jeu.port, *chemin)) return;
+    if (!chemin || chemin_trop_long(jeu_.port, *chemin)) return;
     // Settings that could not be written leave everything as it was; the
     // player was told and may choose another folder.
-    if (!enregistrer_param_sous(jeu, *chemin, jeu.mode_dialogue == Mode_dialogue::sauvegarde_avec_scores)) return;
-    jeu.mode_jeu = Mode_jeu::aucun;
-    preparer_etape(jeu);
-    cacher_pays(jeu);
-    cacher_panneau(jeu);
-    if (jeu.defaut_demande) ecrire_fichier_ini(jeu, jeu.fichier_param);
-    jeu.param_valide = true;
+    if (!enregistrer_param_sous(jeu_, *chemin, jeu_.mode_dialogue == Mode_dialogue::sauvegarde_avec_scores)) return;
+    jeu_.mode_jeu = Mode_jeu::aucun;
+    preparer_etape(jeu_);
+    cacher_pays(jeu_);
+    cacher_panneau(jeu_);
+    if (jeu_.defaut_demande) ecrire_fichier_ini(jeu_, jeu_.fichier_param);
+    jeu_.param_valide = true;
     reussi = true;
     fermee = true;
 }
@@ -90,23 +90,22 @@ void Modele_parametrage::enregistrer()
 void Modele_parametrage::charger()
 {
     if (selecteur.fichier().empty()) {
-        jeu.port.message("Veuillez sélectionner un fichier descriptif de paramétrisation", "M'enffffin",
-                         Icone::exclamation);
+        jeu_.port.message("Veuillez sélectionner un fichier descriptif de paramétrisation", "M'enffffin",
+                          Icone::exclamation);
         return;
     }
     const std::string chemin = joindre_chemin(selecteur.dossier(), selecteur.fichier());
-    if (chemin_trop_long(jeu.port, chemin)) return;
-    if (jeu.port.message("Voulez-vous que ce paramétrage soit utilisé par défaut lors des prochains "
-                         "lancements du jeu ?",
-                         "Chargement du fichier de paramétrage", Icone::question,
-                         Boutons::oui_non) == Reponse::oui)
-        ecrire_fichier_ini(jeu, chemin);
-    charger_param(jeu, chemin);
-    jeu.mode_jeu = Mode_jeu::aucun;
-    preparer_etape(jeu);
-    jeu.carte_pleine_largeur = false;
-    dimensionner_carte(jeu);
-    afficher_pays(jeu);
+    if (chemin_trop_long(jeu_.port, chemin)) return;
+    if (jeu_.port.message("Voulez-vous que ce paramétrage soit utilisé par défaut lors des prochains "
+                          "lancements du jeu ?",
+                          "Chargement du fichier de paramétrage", Icone::question, Boutons::oui_non) == Reponse::oui)
+        ecrire_fichier_ini(jeu_, chemin);
+    charger_param(jeu_, chemin);
+    jeu_.mode_jeu = Mode_jeu::aucun;
+    preparer_etape(jeu_);
+    jeu_.carte_pleine_largeur = false;
+    dimensionner_carte(jeu_);
+    afficher_pays(jeu_);
     reussi = true;
     fermee = true;
 }
