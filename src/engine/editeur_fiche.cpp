@@ -7,7 +7,6 @@
 #include "engine/fichier_fiches.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichier_infos.hpp"
-#include "files/fichiers.hpp"
 #include "files/texte_cp1252.hpp"
 
 namespace {
@@ -23,7 +22,7 @@ Modele_editeur_fiche::Modele_editeur_fiche(Jeu& jeu) : jeu_(jeu)
     pays_liste = pays_par_nom_usuel(carte);
     for (std::int16_t i : pays_liste) noms_pays.push_back(carte.nom_usuel(i));
     pays = jeu.pays_fiche >= 1 && jeu.pays_fiche <= carte.nb_pays() ? jeu.pays_fiche : pays_liste.front();
-    const auto octets = lire_fichier(carte.fichier_infos, taille_fichier_infos(carte));
+    const auto octets = lire_fichier_fiches(carte);
     lues_ = interpreter_fiches_infos(octets ? *octets : std::string_view{}, carte);
     charger_texte();
 }

@@ -1,6 +1,7 @@
 #include "engine/fiche.hpp"
 
 #include "engine/demarrage.hpp"
+#include "engine/fichier_fiches.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichier_infos.hpp"
 

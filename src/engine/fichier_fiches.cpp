@@ -39,13 +39,24 @@ Fiche_infos fiche_du_pays(const Jeu& jeu, int i, std::string texte)
     return {jeu.table_pays[i].nom_officiel, std::move(texte)};
 }
 
+std::optional<std::string> lire_fichier_fiches(const Carte& carte)
+{
+    return lire_fichier(carte.fichier_infos, taille_fichier_infos(carte));
+}
+
+std::string lire_texte_info(std::int16_t i, const Carte& carte)
+{
+    const auto octets = lire_fichier_fiches(carte);
+    return octets ? interpreter_texte_info(*octets, i, carte) : std::string{};
+}
+
 std::optional<Fiches_a_reecrire> fiches_a_reecrire(Jeu& jeu)
 {
     const Carte& carte = *jeu.carte;
     Fiches_lues lues = interpreter_fiches_infos({}, carte);
     Fiches_a_reecrire a_reecrire;
     if (fichier_existe(carte.fichier_infos)) {
-        const auto octets = lire_fichier(carte.fichier_infos, taille_fichier_infos(carte));
+        const auto octets = lire_fichier_fiches(carte);
         if (!octets) {
             jeu.port.message("Le fichier « " + carte.fichier_infos + " » ne peut pas être lu ; il n'est pas modifié.",
                              "Lecture impossible", Icone::exclamation);

@@ -4,6 +4,7 @@
 // every record not replaced copied byte for byte.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "files/fichier_infos.hpp"
@@ -19,6 +20,12 @@ struct Fiches_a_reecrire {
 
     void remplacer(int i, Fiche_infos fiche);
 };
+
+// The map's information file, read within its size (a byte more shows a file
+// too long); nothing when it is absent or unreadable.
+std::optional<std::string> lire_fichier_fiches(const Carte& carte);
+// The text of country i in that file; empty when its record cannot be read.
+std::string lire_texte_info(std::int16_t i, const Carte& carte);
 
 // Nothing when the file cannot be read, or is damaged and the player refuses
 // to rebuild it.

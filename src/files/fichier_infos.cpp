@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/enregistrements.hpp"
-#include "files/fichiers.hpp"
 #include "files/texte_cp1252.hpp"
 
 namespace {
@@ -68,12 +67,6 @@ std::string interpreter_texte_info(std::string_view octets, std::int16_t i, cons
     if (i < 1 || i > carte.nb_pays()) return {};
     const Fiches_lues lues = interpreter_fiches_infos(octets, carte);
     return lues.fiches[i] ? lues.fiches[i]->texte : std::string();
-}
-
-std::string lire_texte_info(std::int16_t i, const Carte& carte)
-{
-    const auto octets = lire_fichier(carte.fichier_infos, taille_fichier_infos(carte));
-    return octets ? interpreter_texte_info(*octets, i, carte) : std::string{};
 }
 
 std::size_t octets_fiche(const Fiche_infos& fiche)

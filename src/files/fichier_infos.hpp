@@ -46,8 +46,6 @@ Fiches_lues interpreter_fiches_infos(std::string_view octets, const Carte& carte
 
 // The text of country i in these bytes, empty when they lack it.
 std::string interpreter_texte_info(std::string_view octets, std::int16_t i, const Carte& carte);
-// The same, read from the map's information file.
-std::string lire_texte_info(std::int16_t i, const Carte& carte);
 
 // Bytes that a record's two Strings take on disk: Windows-1252 with lines
 // ending in CR LF, as texts typed under Windows are.

@@ -18,13 +18,6 @@ std::optional<std::string> interpreter_fichier_ini(std::string_view octets)
     }
 }
 
-std::optional<std::string> lire_fichier_ini(const std::string& nom)
-{
-    const auto octets = lire_fichier(nom, TAILLE_ENREGISTREMENT);
-    if (!octets) return std::nullopt;
-    return interpreter_fichier_ini(*octets);
-}
-
 std::string octets_fichier_ini(const std::string& chemin)
 {
     Ecrivain_enregistrements ecrivain;

@@ -6,8 +6,6 @@
 
 // The path of its first record; nothing when the bytes are not such a file.
 std::optional<std::string> interpreter_fichier_ini(std::string_view octets);
-// The same, read from the pointer file `nom`; nothing when it is absent or unreadable.
-std::optional<std::string> lire_fichier_ini(const std::string& nom);
 // The file naming `chemin`; throws Erreur_trop_long when it does not fit.
 std::string octets_fichier_ini(const std::string& chemin);
 

@@ -108,6 +108,13 @@ void vider_meilleurs_scores(Jeu& jeu)
     jeu.nb_scores = {};
 }
 
+std::optional<std::string> lire_fichier_ini(const std::string& nom)
+{
+    const auto octets = lire_fichier(nom, TAILLE_ENREGISTREMENT);
+    if (!octets) return std::nullopt;
+    return interpreter_fichier_ini(*octets);
+}
+
 bool ecrire_fichier_ini(Jeu& jeu, const std::string& chemin)
 {
     return ecrire_fichier(jeu, jeu.carte->fichier_ini, [&] { return octets_fichier_ini(chemin); });

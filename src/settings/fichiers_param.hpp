@@ -3,6 +3,7 @@
 // under a name or into the temporary file, loading another file, and the
 // pointer file naming the one to start with. Every settings file carries the
 // best scores made under it.
+#include <optional>
 #include <string>
 
 #include "data/scores.hpp"
@@ -40,5 +41,8 @@ void enregistrer_param_temporaire(Jeu& jeu, bool modifie);
 // Makes the existing file `chemin` current and reads it.
 void charger_param(Jeu& jeu, const std::string& chemin);
 
+// The settings path the pointer file `nom` names; nothing when it is absent,
+// unreadable or not such a file.
+std::optional<std::string> lire_fichier_ini(const std::string& nom);
 // Replaces the pointer file by one naming `chemin`; reports a failure.
 bool ecrire_fichier_ini(Jeu& jeu, const std::string& chemin);

@@ -2,7 +2,7 @@
 
 #include "engine/affichage.hpp"
 #include "engine/jeu.hpp"
-#include "files/fichier_ini.hpp"
+#include "settings/fichiers_param.hpp"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/dossier_temporaire.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
+#include "engine/fichier_fiches.hpp"
 #include "engine/jeu.hpp"
 #include "files/atlas.hpp"
 #include "files/fichier_infos.hpp"

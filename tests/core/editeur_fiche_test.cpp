@@ -7,6 +7,7 @@
 #include "core/port_factice.hpp"
 #include "data/carte.hpp"
 #include "engine/fiche.hpp"
+#include "engine/fichier_fiches.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichier_infos.hpp"
 #include "files/texte_cp1252.hpp"

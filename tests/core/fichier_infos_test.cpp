@@ -2,10 +2,12 @@
 #include "engine/demarrage.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/dossier_temporaire.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
+#include "engine/fichier_fiches.hpp"
 #include "engine/jeu.hpp"
 #include "files/texte_cp1252.hpp"
 
@@ -60,6 +62,14 @@ TEST_F(FichierInfos, TexteAbsentOuIllisibleDonneUnTexteVide)
     EXPECT_EQ(lire_texte_info(4, carte_2001()), "") << "record cut by the end of the file";
     EXPECT_EQ(lire_texte_info(5, carte_2001()), "") << "fewer records than countries";
     EXPECT_TRUE(port.messages.empty());
+}
+
+// A pipe in the file's place is never waited on: the sheet shows no text.
+TEST_F(FichierInfos, un_tube_a_la_place_du_fichier_donne_un_texte_vide_sans_attendre)
+{
+    ASSERT_EQ(::mkfifo(carte_2001().fichier_infos.c_str(), 0600), 0);
+    EXPECT_EQ(lire_texte_info(1, carte_2001()), "");
+    EXPECT_FALSE(lire_fichier_fiches(carte_2001()));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "dialogs/dialogues.hpp"
 #include "engine/demarrage.hpp"
 #include "engine/editeur_fiche.hpp"
+#include "engine/fichier_fiches.hpp"
 #include "engine/jeu.hpp"
 #include "files/fichier_infos.hpp"
 #include "qt/modal.hpp"
