@@ -33,7 +33,7 @@ Releve_progres releve_plein(std::size_t parties_par_joueur)
     for (int j = 0; j < NB_JOUEURS; ++j) {
         Progres_joueur& joueur = releve.joueurs.emplace_back();
         joueur.nom = "Joueur numéro " + std::to_string(j + 1);
-        for (int s = 1; s <= NB_SORTES; ++s)
+        for (int s = 1; s <= NB_ETAPES; ++s)
             for (int p = 1; p <= NB_PAYS_2001; ++p) {
                 const auto n = static_cast<std::uint32_t>(parties_par_joueur);
                 joueur.bilans[s][p] = {n, (p * 7u + s * 3u + j) % (n + 1), 10u + (p * 13u) % 90, p % 4u,

@@ -17,7 +17,7 @@ enum class Mode_jeu : std::int16_t {
 constexpr std::int16_t valeur(Mode_jeu mode) { return static_cast<std::int16_t>(mode); }
 
 // A stage kind of `ordre_etapes` (0 for none, 1..3) is the mode that plays it.
-constexpr Mode_jeu mode_etape(std::int16_t sorte) { return static_cast<Mode_jeu>(sorte); }
+constexpr Mode_jeu mode_etape(std::int16_t etape) { return static_cast<Mode_jeu>(etape); }
 
 // What a stage kind (1..3) asks for, as its texts name it: "pays",
 // "capitales", "drapeaux".

@@ -117,7 +117,7 @@ public:
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setRenderHint(QPainter::Antialiasing);
         for (std::int16_t i = 1; i <= n; ++i) {
-            if (!trop_petit_pour_la_carte(*modele_.jeu.carte, i)) continue;
+            if (!trop_petit_pour_la_carte(modele_.carte(), i)) continue;
             const QPointF centre(modele_.gauche_rond[i] + TAILLE_ROND / 2.0, modele_.haut_rond[i] + TAILLE_ROND / 2.0);
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
@@ -205,7 +205,7 @@ public:
     {
         setObjectName("Progres_joueurs");
         setWindowTitle(QStringLiteral("Progrès des joueurs"));
-        setProperty("sujet_aide", modele.sujet_aide);
+        setProperty("sujet_aide", numero(modele.sujet_aide));
         placer_fenetre_fixe(*this, modele.fenetre);
         // On a screen too small for the whole window, its content scrolls.
         auto* defilement = new QScrollArea(this);
@@ -240,11 +240,11 @@ public:
         joueur_->setCurrentIndex(modele.joueur);
         auto* l_etape = new QLabel(QStringLiteral("Étape :"), contenu_);
         l_etape->setGeometry(x, 46, 60, 22);
-        sorte_ = new QComboBox(contenu_);
-        sorte_->setObjectName("etape");
-        sorte_->setGeometry(x + 64, 44, largeur - 64, 26);
-        sorte_->addItems({QStringLiteral("Pays"), QStringLiteral("Capitales"), QStringLiteral("Drapeaux")});
-        sorte_->setCurrentIndex(modele.sorte - 1);
+        etape_ = new QComboBox(contenu_);
+        etape_->setObjectName("etape");
+        etape_->setGeometry(x + 64, 44, largeur - 64, 26);
+        etape_->addItems({QStringLiteral("Pays"), QStringLiteral("Capitales"), QStringLiteral("Drapeaux")});
+        etape_->setCurrentIndex(modele.etape - 1);
 
         avertissement_ = new QLabel(QString::fromStdString(modele.avertissement), contenu_);
         avertissement_->setObjectName("avertissement");
@@ -299,8 +299,8 @@ public:
             modele_.choisir_joueur(i);
             afficher();
         });
-        connect(sorte_, &QComboBox::currentIndexChanged, this, [this](int i) {
-            modele_.choisir_sorte(static_cast<std::int16_t>(i + 1));
+        connect(etape_, &QComboBox::currentIndexChanged, this, [this](int i) {
+            modele_.choisir_etape(static_cast<std::int16_t>(i + 1));
             afficher();
         });
         connect(nombre_, &QSpinBox::valueChanged, this, [this](int n) { modele_.choisir_nb_a_entrainer(n); });
@@ -359,7 +359,7 @@ private:
     Carte_progres* carte_;
     Courbe_progres* courbe_;
     QComboBox* joueur_;
-    QComboBox* sorte_;
+    QComboBox* etape_;
     QSpinBox* nombre_;
     QPushButton* entrainer_;
     QLabel* note_;

@@ -36,9 +36,8 @@ void ajouter_au_plus(std::vector<T>& liste, const T& element, std::size_t maximu
 // A resumed save takes its questions: those of its stage kind and score.
 void retirer_reprise(std::vector<Question_en_suspens>& en_suspens, const Question_en_suspens& reprise)
 {
-    std::erase_if(en_suspens, [&](const Question_en_suspens& q) {
-        return q.sorte == reprise.sorte && q.score == reprise.score;
-    });
+    std::erase_if(en_suspens,
+                  [&](const Question_en_suspens& q) { return q.etape == reprise.etape && q.score == reprise.score; });
 }
 
 int index_joueur(const Releve_progres& releve, const std::string& cle)
@@ -73,7 +72,7 @@ bool Enregistreur_progres::appliquer(Releve_progres& releve, const Changements& 
     }
     Progres_joueur& j = releve.joueurs[static_cast<std::size_t>(k)];
     j.nom = c.nom;
-    for (int s = 1; s <= NB_SORTES; ++s)
+    for (int s = 1; s <= NB_ETAPES; ++s)
         for (int p = 1; p <= NB_PAYS_MAX; ++p) ajouter(j.bilans[s][p], c.bilans[s][p]);
     for (const Partie_jouee& partie : c.parties) ajouter_au_plus(j.parties, partie, NB_MAX_PARTIES);
     if (c.couteuses) j.couteuses = *c.couteuses;
@@ -140,54 +139,54 @@ void Enregistreur_progres::partie_commencee(std::string_view nom, std::uint32_t 
     joueur().nom = propre;  // the name as last typed
     changements().nom = propre;
     jour_ = jour;
-    sorte_ = 0;
+    etape_ = 0;
     question_ = 0;
     partie_ = Partie_jouee{jour, {}, {}};
     couts_ = {};
 }
 
-void Enregistreur_progres::partie_reprise(std::string_view nom, std::uint32_t jour, std::int16_t sorte,
+void Enregistreur_progres::partie_reprise(std::string_view nom, std::uint32_t jour, std::int16_t etape,
                                           std::uint32_t score)
 {
     partie_commencee(nom, jour);
-    if (!suivie() || sorte < 1 || sorte > NB_SORTES) return;
-    commencer_etape(sorte);
-    const Question_en_suspens reprise{sorte, 0, score};
+    if (!suivie() || etape < 1 || etape > NB_ETAPES) return;
+    commencer_etape(etape);
+    const Question_en_suspens reprise{etape, 0, score};
     for (const Question_en_suspens& q : joueur().en_suspens)
-        if (q.sorte == sorte && q.score == score) reponses_[q.pays] = Reponse_etape::manquee;
+        if (q.etape == etape && q.score == score) reponses_[q.pays] = Reponse_etape::manquee;
     retirer_reprise(joueur().en_suspens, reprise);
     changements().reprises.push_back(reprise);
 }
 
-void Enregistreur_progres::commencer_etape(std::int16_t sorte)
+void Enregistreur_progres::commencer_etape(std::int16_t etape)
 {
-    sorte_ = sorte;
+    etape_ = etape;
     reponses_.fill(Reponse_etape::aucune);
 }
 
-void Enregistreur_progres::question_posee(std::int16_t sorte, std::int16_t pays)
+void Enregistreur_progres::question_posee(std::int16_t etape, std::int16_t pays)
 {
-    if (!suivie() || sorte < 1 || sorte > NB_SORTES || pays < 1 || pays > carte_->nb_pays()) return;
-    if (sorte != sorte_) {
+    if (!suivie() || etape < 1 || etape > NB_ETAPES || pays < 1 || pays > carte_->nb_pays()) return;
+    if (etape != etape_) {
         regler_etape();
-        commencer_etape(sorte);
+        commencer_etape(etape);
     }
     question_ = pays;
 }
 
 void Enregistreur_progres::compter(std::int16_t pays, const Bilan_question& ajout)
 {
-    ajouter(joueur().bilans[sorte_][pays], ajout);
-    ajouter(changements().bilans[sorte_][pays], ajout);
+    ajouter(joueur().bilans[etape_][pays], ajout);
+    ajouter(changements().bilans[etape_][pays], ajout);
 }
 
 // A wrong click or the lamp on the question asked.
 void Enregistreur_progres::toucher(std::uint32_t erreurs, std::uint32_t lampes, std::uint32_t points)
 {
-    if (!suivie() || sorte_ == 0 || question_ == 0) return;
+    if (!suivie() || etape_ == 0 || question_ == 0) return;
     compter(question_, {0, 0, erreurs, lampes, 0});
-    Question_couteuse& cout = couts_[sorte_][question_];
-    cout.sorte = sorte_;
+    Question_couteuse& cout = couts_[etape_][question_];
+    cout.etape = etape_;
     cout.pays = question_;
     cout.erreurs = plus(cout.erreurs, erreurs);
     cout.lampes = plus(cout.lampes, lampes);
@@ -204,23 +203,24 @@ void Enregistreur_progres::regler(std::int16_t pays, bool trouve)
 {
     const bool premier_coup = trouve && reponses_[pays] == Reponse_etape::aucune;
     compter(pays, {1, premier_coup ? 1u : 0u, 0, 0, jour_});
-    ++partie_.posees[sorte_];
-    if (premier_coup) ++partie_.du_premier_coup[sorte_];
+    ++partie_.posees[etape_];
+    if (premier_coup) ++partie_.du_premier_coup[etape_];
     reponses_[pays] = Reponse_etape::reglee;
 }
 
 void Enregistreur_progres::trouve(std::int16_t pays)
 {
-    if (!suivie() || sorte_ == 0 || pays < 1 || pays > carte_->nb_pays() || reponses_[pays] == Reponse_etape::reglee) return;
+    if (!suivie() || etape_ == 0 || pays < 1 || pays > carte_->nb_pays() || reponses_[pays] == Reponse_etape::reglee)
+        return;
     regler(pays, true);
 }
 
 void Enregistreur_progres::regler_etape()
 {
-    if (!suivie() || sorte_ == 0) return;
+    if (!suivie() || etape_ == 0) return;
     for (std::int16_t p = 1; p <= carte_->nb_pays(); ++p)
         if (reponses_[p] == Reponse_etape::manquee) regler(p, false);
-    sorte_ = 0;
+    etape_ = 0;
 }
 
 void Enregistreur_progres::etape_finie()
@@ -235,8 +235,8 @@ void Enregistreur_progres::terminer_partie()
     const auto& posees = partie_.posees;
     if (posees[1] + posees[2] + posees[3] > 0) {
         std::vector<Question_couteuse> toutes;
-        for (const auto& sorte : couts_)
-            for (const Question_couteuse& q : sorte)
+        for (const auto& etape : couts_)
+            for (const Question_couteuse& q : etape)
                 if (q.erreurs > 0 || q.lampes > 0) toutes.push_back(q);
         std::stable_sort(toutes.begin(), toutes.end(), [](const Question_couteuse& a, const Question_couteuse& b) {
             if (a.points != b.points) return a.points > b.points;
@@ -250,7 +250,7 @@ void Enregistreur_progres::terminer_partie()
     }
     joueur_ = -1;
     cle_.clear();
-    sorte_ = 0;
+    etape_ = 0;
 }
 
 void Enregistreur_progres::partie_finie()
@@ -265,10 +265,10 @@ void Enregistreur_progres::partie_finie()
 void Enregistreur_progres::partie_sauvee(std::uint32_t score)
 {
     if (suivie()) {
-        if (sorte_ != 0)
+        if (etape_ != 0)
             for (std::int16_t p = 1; p <= carte_->nb_pays(); ++p) {
                 if (reponses_[p] != Reponse_etape::manquee) continue;
-                const Question_en_suspens q{sorte_, p, score};
+                const Question_en_suspens q{etape_, p, score};
                 ajouter_au_plus(joueur().en_suspens, q, nb_max_en_suspens(carte_->nb_pays()));
                 changements().en_suspens.push_back(q);
             }

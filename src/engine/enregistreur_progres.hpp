@@ -51,12 +51,12 @@ public:
     // left empty, or a new player when the record holds NB_MAX_JOUEURS, is
     // not followed.
     void partie_commencee(std::string_view nom, std::uint32_t jour);
-    // A saved game taken up again, in the stage kind `sorte` at the score it
+    // A saved game taken up again, in the stage kind `etape` at the score it
     // was saved with: the questions it had missed are missed still.
-    void partie_reprise(std::string_view nom, std::uint32_t jour, std::int16_t sorte, std::uint32_t score);
-    // The question now asked: country `pays` in the stage kind `sorte`
+    void partie_reprise(std::string_view nom, std::uint32_t jour, std::int16_t etape, std::uint32_t score);
+    // The question now asked: country `pays` in the stage kind `etape`
     // (1 countries, 2 capitals, 3 flags). A new kind starts its stage.
-    void question_posee(std::int16_t sorte, std::int16_t pays);
+    void question_posee(std::int16_t etape, std::int16_t pays);
     // A wrong click on the question asked, which cost `points`.
     void clic_errone(std::uint32_t points);
     // The lamp used on the question asked.
@@ -80,7 +80,7 @@ private:
         std::string cle;
         std::string nom;  // as last typed
         // Counts to add; the day is the latest.
-        std::array<std::array<Bilan_question, NB_PAYS_MAX + 1>, NB_SORTES + 1> bilans{};
+        std::array<std::array<Bilan_question, NB_PAYS_MAX + 1>, NB_ETAPES + 1> bilans{};
         std::vector<Partie_jouee> parties;                         // new games, oldest first
         std::optional<std::vector<Question_couteuse>> couteuses;   // of a game ended since
         std::vector<Question_en_suspens> en_suspens;               // left by saves since
@@ -98,7 +98,7 @@ private:
     void toucher(std::uint32_t erreurs, std::uint32_t lampes, std::uint32_t points);
     void regler(std::int16_t pays, bool trouve);
     void regler_etape();
-    void commencer_etape(std::int16_t sorte);
+    void commencer_etape(std::int16_t etape);
     void terminer_partie();
     void ecrire();
     void refuser(const std::string& raison);
@@ -114,9 +114,9 @@ private:
     int joueur_ = -1;
     std::string cle_;
     std::uint32_t jour_ = 0;
-    std::int16_t sorte_ = 0;  // the stage kind being played; 0 between stages
+    std::int16_t etape_ = 0;  // the stage kind being played; 0 between stages
     std::int16_t question_ = 0;
     std::array<Reponse_etape, NB_PAYS_MAX + 1> reponses_{};
     Partie_jouee partie_;
-    std::array<std::array<Question_couteuse, NB_PAYS_MAX + 1>, NB_SORTES + 1> couts_{};
+    std::array<std::array<Question_couteuse, NB_PAYS_MAX + 1>, NB_ETAPES + 1> couts_{};
 };

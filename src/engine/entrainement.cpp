@@ -37,18 +37,18 @@ void plateau_sans_partie(Jeu& jeu)
     dimensionner_carte(jeu);
 }
 
-std::string texte_entrainement(const std::string& joueur, std::size_t nb, std::int16_t sorte, int demandes,
+std::string texte_entrainement(const std::string& joueur, std::size_t nb, std::int16_t etape, int demandes,
                                std::size_t total)
 {
     const std::string n = std::to_string(nb);
     std::string texte = "Le jeu est paramétré pour entraîner " + joueur;
     if (nb < static_cast<std::size_t>(demandes))
-        texte += " sur les " + n + " pays qui lui restent à maîtriser, à la seule étape des " + nom_etape(sorte) +
+        texte += " sur les " + n + " pays qui lui restent à maîtriser, à la seule étape des " + nom_etape(etape) +
                  " : " + std::to_string(demandes) + " étaient demandés, mais les " + std::to_string(total - nb) +
                  " autres sont déjà maîtrisés (posés au moins 3 fois et trouvés du premier coup au moins 9 fois "
                  "sur 10).";
     else
-        texte += " sur ses " + n + " pays les moins connus, à la seule étape des " + nom_etape(sorte) + ".";
+        texte += " sur ses " + n + " pays les moins connus, à la seule étape des " + nom_etape(etape) + ".";
     return texte +
            " Ce paramétrage n'est pas sauvegardé sous un nom et garde ses propres meilleurs scores ; vos fichiers "
            "de paramétrage sont inchangés, et « Paramétrer > Revenir au paramétrage habituel » vous rend le "
@@ -68,11 +68,11 @@ Connaissance connaissance(const Bilan_question& b)
     return Connaissance::connue;
 }
 
-std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, std::int16_t sorte, int nb_pays)
+std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, std::int16_t etape, int nb_pays)
 {
     std::vector<std::int16_t> pays;
     for (std::int16_t p = 1; p <= nb_pays; ++p) pays.push_back(p);
-    const auto& bilans = joueur.bilans[sorte];
+    const auto& bilans = joueur.bilans[etape];
     std::stable_sort(pays.begin(), pays.end(), [&](std::int16_t a, std::int16_t b) {
         const Bilan_question& x = bilans[a];
         const Bilan_question& y = bilans[b];
@@ -89,14 +89,15 @@ std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, std:
     return pays;
 }
 
-std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, std::int16_t sorte, int nb_pays)
+std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, std::int16_t etape, int nb_pays)
 {
-    std::vector<std::int16_t> pays = pays_du_plus_faible(joueur, sorte, nb_pays);
-    std::erase_if(pays, [&](std::int16_t p) { return connaissance(joueur.bilans[sorte][p]) == Connaissance::maitrisee; });
+    std::vector<std::int16_t> pays = pays_du_plus_faible(joueur, etape, nb_pays);
+    std::erase_if(pays,
+                  [&](std::int16_t p) { return connaissance(joueur.bilans[etape][p]) == Connaissance::maitrisee; });
     return pays;
 }
 
-bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, std::int16_t sorte,
+bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, std::int16_t etape,
                int demandes)
 {
     // The window offers no practice when every country is mastered.
@@ -105,11 +106,11 @@ bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16
     // A practice that follows another keeps the settings the first one replaced.
     Entrainement e = entrainement_en_vigueur(jeu) ? *jeu.entrainement : parametrage_habituel(jeu);
     e.pays = pays;
-    e.sorte = sorte;
+    e.etape = etape;
     e.joueur = joueur;
 
     // The choice made as on the map: `etat` holds it until the settings adopt it.
-    const std::array<std::int16_t, 4> ordre{0, sorte, 0, 0};
+    const std::array<std::int16_t, 4> ordre{0, etape, 0, 0};
     bool modifie = jeu.ordre_etapes != ordre;
     for (int i = 1; i <= nb_pays(jeu.table_pays); ++i) {
         jeu.table_pays[i].etat = choisi(e, i) ? 0 : -1;
@@ -120,9 +121,9 @@ bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16
     jeu.entrainement = std::move(e);
     plateau_sans_partie(jeu);
 
-    if (jeu.port.message(texte_entrainement(joueur, pays.size(), sorte, demandes,
-                                            static_cast<std::size_t>(nb_pays(jeu.table_pays))), titre_entrainement, Icone::question,
-                         Boutons::oui_non) == Reponse::oui) {
+    if (jeu.port.message(
+            texte_entrainement(joueur, pays.size(), etape, demandes, static_cast<std::size_t>(nb_pays(jeu.table_pays))),
+            titre_entrainement, Icone::question, Boutons::oui_non) == Reponse::oui) {
         // The new game's box offers the practised player, not the last one who played.
         jeu.nom_joueur = joueur;
         nouvelle_partie_commande(jeu);
@@ -134,7 +135,7 @@ bool entrainement_en_vigueur(const Jeu& jeu)
 {
     if (!jeu.entrainement || jeu.fichier_param != nom_fichier_temporaire) return false;
     const Entrainement& e = *jeu.entrainement;
-    if (jeu.ordre_etapes != std::array<std::int16_t, 4>{0, e.sorte, 0, 0}) return false;
+    if (jeu.ordre_etapes != std::array<std::int16_t, 4>{0, e.etape, 0, 0}) return false;
     for (int i = 1; i <= nb_pays(jeu.table_pays); ++i)
         if (jeu.table_pays[i].exclu != (choisi(e, i) ? 0 : -1)) return false;
     return true;
@@ -147,7 +148,7 @@ void montrer_entrainement(Jeu& jeu)
     p.menus.Menu_habituel = jeu.entrainement.has_value();
     p.Caption = titre_jeu;
     if (const auto& e = jeu.entrainement)
-        p.Caption += " — Entraînement : " + std::to_string(e->pays.size()) + " pays, étape des " + nom_etape(e->sorte) +
+        p.Caption += " — Entraînement : " + std::to_string(e->pays.size()) + " pays, étape des " + nom_etape(e->etape) +
                      " (" + e->joueur + ")";
 }
 

@@ -23,9 +23,9 @@ Connaissance connaissance(const Bilan_question& bilan);
 // success smoothed over the times asked (a country never asked sits at one
 // half, between the missed and the found), then by wrong clicks, lamp uses,
 // the longest since last asked, and the table's order.
-std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, std::int16_t sorte, int nb_pays);
+std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, std::int16_t etape, int nb_pays);
 // The same order, without the countries already mastered.
-std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, std::int16_t sorte, int nb_pays);
+std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, std::int16_t etape, int nb_pays);
 
 constexpr int NB_ENTRAINEMENT_DEFAUT = 10;
 constexpr int NB_ENTRAINEMENT_MIN = 5;
@@ -34,7 +34,7 @@ constexpr int NB_ENTRAINEMENT_MIN = 5;
 // replaced, given back whole by `revenir_au_parametrage_habituel`.
 struct Entrainement {
     std::vector<std::int16_t> pays;
-    std::int16_t sorte = 1;
+    std::int16_t etape = 1;
     std::string joueur;
 
     std::string fichier_param;
@@ -45,13 +45,13 @@ struct Entrainement {
 };
 
 // Settings of exactly `pays` (the weakest of `joueur` not yet mastered, at
-// most `demandes`), with the stage kind `sorte` alone, made current as the
+// most `demandes`), with the stage kind `etape` alone, made current as the
 // settings mode does when OK is pressed without saving them under a name: the
 // temporary settings file and its own best scores. The named settings files
 // and the start-up pointer are not touched. The game in progress is given up
 // first (after the player agrees); then the player is told, and offered a new
 // game under `joueur`'s name. Returns false when nothing changed.
-bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, std::int16_t sorte,
+bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, std::int16_t etape,
                int demandes);
 
 // True while the settings in force are still those the practice made.

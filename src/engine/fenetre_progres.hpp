@@ -12,6 +12,7 @@
 #include "engine/entrainement.hpp"
 #include "engine/plateau.hpp"
 
+struct Carte;
 struct Jeu;
 
 constexpr int LARGEUR_PROGRES = 920;
@@ -42,13 +43,12 @@ struct Point_courbe {
 struct Modele_progres {
     explicit Modele_progres(Jeu& jeu);  // the window's load
 
-    Jeu& jeu;
     Controle fenetre;  // the inner area, centred on the screen, and no larger than it
-    int sujet_aide = numero(Sujet_aide::progres_joueurs);
+    Sujet_aide sujet_aide = Sujet_aide::progres_joueurs;
 
     std::vector<std::string> joueurs;  // as last typed
     int joueur = -1;                   // index in `joueurs`; -1 when there is none
-    std::int16_t sorte = 1;            // 1 countries, 2 capitals, 3 flags
+    std::int16_t etape = 1;  // 1 countries, 2 capitals, 3 flags
     std::string avertissement;         // why there is nothing to show, if so
 
     // One entry per country of the map, 1..n.
@@ -73,7 +73,7 @@ struct Modele_progres {
     bool entrainement_demande = false;
 
     void choisir_joueur(int index);
-    void choisir_sorte(std::int16_t s);
+    void choisir_etape(std::int16_t s);
     void choisir_nb_a_entrainer(int n);  // kept within 5 and the map's count
     bool entrainement_possible() const { return joueur >= 0 && nb_a_maitriser > 0; }
     // "Entraîner ces pays": the window closes and the practice follows.
@@ -83,8 +83,12 @@ struct Modele_progres {
     // mastered, or all of those when fewer are left.
     std::vector<std::int16_t> pays_a_entrainer() const;
 
+    const Carte& carte() const;  // the map shown
+
 private:
     void calculer();
+
+    Jeu& jeu_;
 };
 
 // "Score > Progrès des joueurs…": shows the window modally, then sets up the

@@ -32,7 +32,7 @@ public:
     }
     std::uint32_t compte() { return nombre(COMPTE_MAX); }
     std::uint32_t jour() { return nombre(UINT32_MAX); }
-    std::int16_t sorte() { return static_cast<std::int16_t>(non_nul(nombre(NB_SORTES))); }
+    std::int16_t etape() { return static_cast<std::int16_t>(non_nul(nombre(NB_ETAPES))); }
     std::int16_t pays() { return static_cast<std::int16_t>(non_nul(nombre(nb_pays_))); }
     std::uint32_t nb_pays() const { return nb_pays_; }
     // Every field was read, and no more.
@@ -92,9 +92,9 @@ const std::map<std::string, std::string, std::less<>>& petites_lettres()
     return table;
 }
 
-void lire_bilan(Champs& c, Progres_joueur& joueur, std::array<std::array<bool, NB_PAYS_MAX + 1>, NB_SORTES + 1>& vus)
+void lire_bilan(Champs& c, Progres_joueur& joueur, std::array<std::array<bool, NB_PAYS_MAX + 1>, NB_ETAPES + 1>& vus)
 {
-    const std::int16_t s = c.sorte();
+    const std::int16_t s = c.etape();
     const std::int16_t p = c.pays();
     if (vus[s][p]) throw Endommage{};
     vus[s][p] = true;
@@ -113,7 +113,7 @@ void lire_partie(Champs& c, Progres_joueur& joueur)
     if (joueur.parties.size() == NB_MAX_PARTIES) throw Endommage{};
     Partie_jouee& partie = joueur.parties.emplace_back();
     partie.jour = c.jour();
-    for (int s = 1; s <= NB_SORTES; ++s) {
+    for (int s = 1; s <= NB_ETAPES; ++s) {
         partie.posees[s] = static_cast<std::uint16_t>(c.nombre(c.nb_pays()));
         partie.du_premier_coup[s] = static_cast<std::uint16_t>(c.nombre(partie.posees[s]));
     }
@@ -124,7 +124,7 @@ void lire_couteuse(Champs& c, Progres_joueur& joueur)
 {
     if (joueur.couteuses.size() == NB_MAX_COUTEUSES) throw Endommage{};
     Question_couteuse& q = joueur.couteuses.emplace_back();
-    q.sorte = c.sorte();
+    q.etape = c.etape();
     q.pays = c.pays();
     q.erreurs = c.compte();
     q.lampes = c.compte();
@@ -136,7 +136,7 @@ void lire_suspens(Champs& c, Progres_joueur& joueur)
 {
     if (joueur.en_suspens.size() == nb_max_en_suspens(static_cast<int>(c.nb_pays()))) throw Endommage{};
     Question_en_suspens& q = joueur.en_suspens.emplace_back();
-    q.sorte = c.sorte();
+    q.etape = c.etape();
     q.pays = c.pays();
     q.score = c.nombre(SCORE_MAX);
     c.fin();
@@ -160,7 +160,7 @@ std::string progres_vers_octets(const Releve_progres& releve)
         sortie += "J ";
         sortie += joueur.nom;
         sortie += '\n';
-        for (int s = 1; s <= NB_SORTES; ++s)
+        for (int s = 1; s <= NB_ETAPES; ++s)
             for (int p = 1; p <= NB_PAYS_MAX; ++p) {
                 const Bilan_question& b = joueur.bilans[s][p];
                 if (b == Bilan_question{}) continue;
@@ -175,11 +175,11 @@ std::string progres_vers_octets(const Releve_progres& releve)
         }
         for (const Question_couteuse& q : joueur.couteuses) {
             sortie += 'C';
-            ecrire_nombres(sortie, {std::uint64_t(q.sorte), std::uint64_t(q.pays), q.erreurs, q.lampes, q.points});
+            ecrire_nombres(sortie, {std::uint64_t(q.etape), std::uint64_t(q.pays), q.erreurs, q.lampes, q.points});
         }
         for (const Question_en_suspens& q : joueur.en_suspens) {
             sortie += 'S';
-            ecrire_nombres(sortie, {std::uint64_t(q.sorte), std::uint64_t(q.pays), q.score});
+            ecrire_nombres(sortie, {std::uint64_t(q.etape), std::uint64_t(q.pays), q.score});
         }
     }
     return sortie;
@@ -202,7 +202,7 @@ Lecture_progres progres_depuis_octets(std::string_view octets, Releve_progres& r
     try {
         std::string_view reste = octets.substr(fin_entete + 1);
         Progres_joueur* joueur = nullptr;
-        std::array<std::array<bool, NB_PAYS_MAX + 1>, NB_SORTES + 1> vus{};
+        std::array<std::array<bool, NB_PAYS_MAX + 1>, NB_ETAPES + 1> vus{};
         std::set<std::string> cles;
         while (!reste.empty()) {
             const std::size_t fin_ligne = reste.find('\n');

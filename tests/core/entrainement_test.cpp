@@ -84,7 +84,7 @@ TEST_F(Entrainer, des_parties_scriptees_donnent_les_pays_les_plus_faibles)
     const Modele_progres m = ouvrir_fenetre();
     EXPECT_EQ(m.joueurs, (std::vector<std::string>{"Léa"}));
     EXPECT_EQ(m.joueur, 0) << "the player of the last game first";
-    EXPECT_EQ(m.sorte, 1);
+    EXPECT_EQ(m.etape, 1);
     EXPECT_TRUE(m.avertissement.empty());
     ASSERT_EQ(m.plus_faibles.size(), 4u) << "the 41 others are mastered: asked 3 times, found at once each time";
     EXPECT_EQ(m.nb_a_maitriser, 4u);
@@ -101,7 +101,7 @@ TEST_F(Entrainer, des_parties_scriptees_donnent_les_pays_les_plus_faibles)
 
     // Another stage kind: nothing asked there yet.
     Modele_progres autre = m;
-    autre.choisir_sorte(2);
+    autre.choisir_etape(2);
     EXPECT_EQ(autre.teintes[5], Connaissance::jamais_posee);
     EXPECT_EQ(autre.plus_faibles[0].reussite, "jamais posé");
     EXPECT_EQ(autre.plus_faibles.size(), NB_PLUS_FAIBLES) << "never asked is not mastered";
@@ -227,16 +227,16 @@ void poser_releve(Jeu& jeu, const Releve_progres& releve)
     jeu.progres.charger(*jeu.carte);
 }
 
-// A player whose every country is mastered at every stage kind but `faibles[sorte]`,
+// A player whose every country is mastered at every stage kind but `faibles[etape]`,
 // weakest first.
 Progres_joueur joueur_a_entrainer(const std::string& nom, const std::array<std::vector<std::int16_t>, 4>& faibles)
 {
     Progres_joueur j;
     j.nom = nom;
-    for (int sorte = 1; sorte <= NB_SORTES; ++sorte) {
-        for (int p = 1; p <= NB_PAYS_2001; ++p) j.bilans[sorte][p] = {3, 3, 0, 0, 20000};
+    for (int etape = 1; etape <= NB_ETAPES; ++etape) {
+        for (int p = 1; p <= NB_PAYS_2001; ++p) j.bilans[etape][p] = {3, 3, 0, 0, 20000};
         std::uint32_t erreurs = 20;
-        for (std::int16_t p : faibles[sorte]) j.bilans[sorte][p] = {2, 0, erreurs--, 0, 20000};
+        for (std::int16_t p : faibles[etape]) j.bilans[etape][p] = {2, 0, erreurs--, 0, 20000};
     }
     j.parties.push_back({20000, {0, 45, 45, 45}, {0, 40, 40, 40}});
     return j;
@@ -257,13 +257,13 @@ protected:
 
     // "Progrès des joueurs…", that player and stage kind, `nombre` countries,
     // "Entraîner ces pays", Yes to the new game, and OK in its window.
-    std::string entrainer(const std::string& joueur, std::int16_t sorte, int nombre)
+    std::string entrainer(const std::string& joueur, std::int16_t etape, int nombre)
     {
         port.sur_progres = [&](Modele_progres& m) {
             const auto it = std::find(m.joueurs.begin(), m.joueurs.end(), joueur);
             ASSERT_NE(it, m.joueurs.end());
             m.choisir_joueur(static_cast<int>(it - m.joueurs.begin()));
-            m.choisir_sorte(sorte);
+            m.choisir_etape(etape);
             m.choisir_nb_a_entrainer(nombre);
             m.Bouton_entrainer_Click();
         };
@@ -296,23 +296,23 @@ protected:
 TEST_F(Entrainer_joueur, chaque_etape_entraine_ses_propres_pays_au_joueur_choisi)
 {
     const char* etapes[] = {"", "étape des pays", "étape des capitales", "étape des drapeaux"};
-    for (std::int16_t sorte = 1; sorte <= NB_SORTES; ++sorte) {
-        SCOPED_TRACE(sorte);
+    for (std::int16_t etape = 1; etape <= NB_ETAPES; ++etape) {
+        SCOPED_TRACE(etape);
         jeu.nom_joueur = "Léa";
-        EXPECT_EQ(entrainer("Zoé", sorte, 5), "Zoé");
-        EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, sorte, 0, 0}));
-        EXPECT_EQ(en_jeu(), std::set<int>(faibles_zoe[sorte].begin(), faibles_zoe[sorte].end()));
-        EXPECT_EQ(jeu.mode_jeu, mode_etape(sorte));
+        EXPECT_EQ(entrainer("Zoé", etape, 5), "Zoé");
+        EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, etape, 0, 0}));
+        EXPECT_EQ(en_jeu(), std::set<int>(faibles_zoe[etape].begin(), faibles_zoe[etape].end()));
+        EXPECT_EQ(jeu.mode_jeu, mode_etape(etape));
         EXPECT_EQ(jeu.nom_joueur, "Zoé");
         EXPECT_EQ(jeu.plateau.Caption,
-                  std::string("Les pays d'Ostral — Entraînement : 5 pays, ") + etapes[sorte] + " (Zoé)");
+                  std::string("Les pays d'Ostral — Entraînement : 5 pays, ") + etapes[etape] + " (Zoé)");
 
         // What is played counts for Zoé, not for the last one who played.
         const std::int16_t pays = jeu.pays_cherche;
-        const std::uint32_t avant = trouver_joueur(jeu, "Zoé")->bilans[sorte][pays].posees;
+        const std::uint32_t avant = trouver_joueur(jeu, "Zoé")->bilans[etape][pays].posees;
         bien_repondre();
-        EXPECT_EQ(trouver_joueur(jeu, "Zoé")->bilans[sorte][pays].posees, avant + 1);
-        EXPECT_EQ(trouver_joueur(jeu, "Léa")->bilans[sorte][pays].posees, 3u);
+        EXPECT_EQ(trouver_joueur(jeu, "Zoé")->bilans[etape][pays].posees, avant + 1);
+        EXPECT_EQ(trouver_joueur(jeu, "Léa")->bilans[etape][pays].posees, 3u);
         finir_partie();
         oublier();
     }
@@ -497,10 +497,10 @@ TEST_F(Entrainer_joueur, la_courbe_met_a_part_les_parties_courtes_quittees_ou_en
     releve.joueurs.push_back(zoe);
     poser_releve(jeu, releve);
 
-    const auto courbe = [&](std::int16_t sorte) {
+    const auto courbe = [&](std::int16_t etape) {
         std::vector<Point_courbe> vue;
         port.sur_progres = [&](Modele_progres& m) {
-            m.choisir_sorte(sorte);
+            m.choisir_etape(etape);
             vue = m.courbe;
             m.Bouton_fermer_Click();
         };

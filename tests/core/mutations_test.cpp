@@ -230,7 +230,7 @@ TEST_F(Mutations, FichierDesProgres)
         for (const Progres_joueur& j : lu.joueurs) {
             ASSERT_LE(j.parties.size(), NB_MAX_PARTIES);
             ASSERT_LE(j.couteuses.size(), NB_MAX_COUTEUSES);
-            for (int s = 1; s <= NB_SORTES; ++s)
+            for (int s = 1; s <= NB_ETAPES; ++s)
                 for (int p = 1; p <= NB_PAYS_2001; ++p) ASSERT_LE(j.bilans[s][p].du_premier_coup, j.bilans[s][p].posees);
         }
         // What is accepted is written back and read again the same.

@@ -81,12 +81,12 @@ protected:
         return {};
     }
 
-    const Bilan_question& bilan(const std::string& nom, int sorte, int pays)
+    const Bilan_question& bilan(const std::string& nom, int etape, int pays)
     {
         const Progres_joueur* j = trouver_joueur(jeu, nom);
         EXPECT_TRUE(j);
         static const Bilan_question vide;
-        return j ? j->bilans[sorte][pays] : vide;
+        return j ? j->bilans[etape][pays] : vide;
     }
 
     void sauver_sous(const std::string& nom)
