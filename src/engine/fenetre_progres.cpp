@@ -1,6 +1,7 @@
 #include "engine/fenetre_progres.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/demarrage.hpp"
 #include "engine/jeu.hpp"
@@ -47,12 +48,43 @@ std::string texte_reussite(const Bilan_question& b)
 
 }  // namespace
 
-Modele_progres::Modele_progres(Jeu& j) : jeu(j)
+Controle place_progres(const Zone_ecran& zone)
 {
-    // On a smaller screen (a large text scale) the window fits it, and its content scrolls.
-    const int hauteur = std::min(HAUTEUR_PROGRES, jeu.hauteur_ecran - MARGE_ECRAN_PROGRES);
-    const int largeur = LARGEUR_PROGRES + (hauteur < HAUTEUR_PROGRES ? LARGEUR_BARRE_PROGRES : 0);
-    fenetre = fenetre_centree(jeu, std::min(largeur, jeu.largeur_ecran), hauteur);
+    const int largeur_max = zone.largeur - BORDS_PROGRES;
+    const int hauteur_max = zone.hauteur - MARGE_ECRAN_PROGRES;
+    // A bar across takes height, which may bring the bar down the side, which takes width.
+    bool defile_en_hauteur = hauteur_max < HAUTEUR_MIN_PROGRES;
+    const bool defile_en_largeur =
+        largeur_max < LARGEUR_MIN_PROGRES + (defile_en_hauteur ? LARGEUR_BARRE_PROGRES : 0);
+    if (defile_en_largeur) defile_en_hauteur = hauteur_max < HAUTEUR_MIN_PROGRES + LARGEUR_BARRE_PROGRES;
+    const int largeur = std::min(LARGEUR_PROGRES + (defile_en_hauteur ? LARGEUR_BARRE_PROGRES : 0), largeur_max);
+    const int hauteur = std::min(HAUTEUR_PROGRES + (defile_en_largeur ? LARGEUR_BARRE_PROGRES : 0), hauteur_max);
+    return {zone.gauche + position_centree(zone.largeur, largeur), zone.haut + position_centree(zone.hauteur, hauteur),
+            largeur, hauteur, true};
+}
+
+Carte_reduite reduire_carte(Taille carte, Taille place)
+{
+    if (carte.largeur <= 0 || carte.hauteur <= 0) return {};
+    const double echelle = std::clamp(std::min(static_cast<double>(place.largeur) / carte.largeur,
+                                               static_cast<double>(place.hauteur) / carte.hauteur),
+                                      0.0, 1.0);
+    return {echelle, {static_cast<int>(std::floor(carte.largeur * echelle)),
+                      static_cast<int>(std::floor(carte.hauteur * echelle))}};
+}
+
+Taille Modele_progres::carte_a(double echelle) const
+{
+    return {static_cast<int>(std::lround(carte.largeur * echelle)), static_cast<int>(std::lround(carte.hauteur * echelle))};
+}
+
+Modele_progres::Modele_progres(Jeu& j) : jeu(j), carte(j.carte->taille)
+{
+    placer(jeu.port.zone_libre());
+    for (int s = 1; s <= NB_SORTES; ++s) textes.sortes.emplace_back(nom_sorte(static_cast<std::int16_t>(s)));
+    textes.bulle_a_part = "Un point creux, hors de la ligne : la partie est en cours à cette étape, ou elle y a posé "
+                          "moins de " + std::to_string(NB_MIN_QUESTIONS_COURBE) +
+                          " questions, ou moins qu'à une autre de ses étapes (étape quittée avant la fin).";
     for (const Donnees_pays& d : jeu.table_pays) {
         gauche_pays.push_back(d.gauche_pays);
         haut_pays.push_back(d.haut_pays);
