@@ -52,11 +52,11 @@ Controle place_progres(const Zone_ecran& zone)
 {
     const int largeur_max = zone.largeur - BORDS_PROGRES;
     const int hauteur_max = zone.hauteur - MARGE_ECRAN_PROGRES;
-    // A bar across takes height, which may bring the bar down the side, which takes width.
-    bool defile_en_hauteur = hauteur_max < HAUTEUR_MIN_PROGRES;
-    const bool defile_en_largeur =
-        largeur_max < LARGEUR_MIN_PROGRES + (defile_en_hauteur ? LARGEUR_BARRE_PROGRES : 0);
-    if (defile_en_largeur) defile_en_hauteur = hauteur_max < HAUTEUR_MIN_PROGRES + LARGEUR_BARRE_PROGRES;
+    // A bar down the side of a content too high takes width, and a bar across
+    // one too wide takes height; where it scrolls both ways, the window is as
+    // large as the area anyway.
+    const bool defile_en_hauteur = hauteur_max < HAUTEUR_MIN_PROGRES;
+    const bool defile_en_largeur = largeur_max < LARGEUR_MIN_PROGRES;
     const int largeur = std::min(LARGEUR_PROGRES + (defile_en_hauteur ? LARGEUR_BARRE_PROGRES : 0), largeur_max);
     const int hauteur = std::min(HAUTEUR_PROGRES + (defile_en_largeur ? LARGEUR_BARRE_PROGRES : 0), hauteur_max);
     return {zone.gauche + position_centree(zone.largeur, largeur), zone.haut + position_centree(zone.hauteur, hauteur),

@@ -25,11 +25,14 @@ TEST(Place_progres, la_fenetre_tient_dans_la_partie_libre_de_l_ecran)
         {"1024 x 768 under a panel", {0, 32, 1024, 736}, {52, 100, 920, 600}},
         // Every part whole without scrolling: the window as large as the frame leaves.
         {"800 x 600", {0, 0, 800, 600}, {4, 24, 792, 552}},
+        {"1024 x 600", {0, 0, 1024, 600}, {52, 24, 920, 552}},
         // Too short for the lists: a bar down the side, the width of the content kept.
         {"1920 x 1080 at 200 %", {0, 0, 960, 540}, {10, 24, 940, 492}},
         // Too small both ways: both bars, and the window no larger than the area.
         {"800 x 600 at 200 %", {0, 0, 400, 300}, {4, 24, 392, 252}},
         {"1280 x 720 at 200 %", {0, 0, 640, 360}, {4, 24, 632, 312}},
+        // Too narrow only: a bar across, under the content's whole height.
+        {"768 x 1024, upright", {0, 0, 768, 1024}, {4, 202, 760, 620}},
         // Wide enough, yet the bar across takes the height the content needed.
         {"1024 x 576", {0, 0, 1024, 576}, {42, 24, 940, 528}},
         {"a second screen", {1920, 0, 1280, 1024}, {1920 + 180, 212, 920, 600}},
