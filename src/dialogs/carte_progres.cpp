@@ -105,11 +105,17 @@ void Carte_progres::composer()
         p.setBrush(couleur_connaissance(modele_.teintes[i]));
         p.drawEllipse(centre, RAYON_MARQUE, RAYON_MARQUE);
     }
+}
+
+void Carte_progres::redessiner()
+{
+    rendu_ = QPixmap();
     update();
 }
 
 void Carte_progres::paintEvent(QPaintEvent*)
 {
+    if (rendu_.isNull() || rendu_.deviceIndependentSize() != QSizeF(size())) composer();
     QPainter p(this);
     p.drawPixmap(0, 0, rendu_);
     p.setPen(palette().color(QPalette::Mid));
@@ -137,5 +143,4 @@ void Place_carte_progres::resizeEvent(QResizeEvent*)
 {
     const QSize taille = en_qt(modele_.carte_dans({width(), height()}).taille);
     carte_->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignHCenter | Qt::AlignTop, taille, rect()));
-    carte_->composer();
 }

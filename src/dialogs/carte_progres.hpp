@@ -17,13 +17,16 @@ QColor couleur_connaissance(Connaissance c);
 class Carte_progres : public QWidget {
 public:
     Carte_progres(QWidget* parent, const Modele_progres& modele);
-    // Drawn once per choice of player or stage kind and per size, at the screen's density.
-    void composer();
+    // Another player or stage kind: drawn again when next shown.
+    void redessiner();
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // Once per choice of player or stage kind and per size, at the screen's density.
+    void composer();
+
     const Modele_progres& modele_;
     QPixmap rendu_;
 };

@@ -23,6 +23,9 @@
 
 namespace {
 
+// Between the lines of a list: read at a glance, yet all of them in 800 x 600.
+constexpr int ECART_LIGNES = 4;
+
 QString qt(const std::string& texte) { return QString::fromStdString(texte); }
 
 // A line too long for its room ends in "…", and shows whole in its tooltip.
@@ -158,7 +161,7 @@ private:
         auto* faibles = new QGroupBox(qt(textes.plus_faibles));
         faibles->setVisible(modele_.listes_visibles());
         auto* lignes_faibles = new QGridLayout(faibles);
-        lignes_faibles->setVerticalSpacing(0);
+        lignes_faibles->setVerticalSpacing(ECART_LIGNES);
         lignes_faibles->setColumnStretch(0, 1);
         for (std::size_t k = 0; k < NB_PLUS_FAIBLES; ++k) {
             auto* nom = new Ligne(faibles);
@@ -173,7 +176,7 @@ private:
         auto* couteuses = new QGroupBox(qt(textes.couteuses));
         couteuses->setVisible(modele_.listes_visibles());
         auto* lignes_couteuses = new QVBoxLayout(couteuses);
-        lignes_couteuses->setSpacing(0);
+        lignes_couteuses->setSpacing(ECART_LIGNES);
         for (std::size_t k = 0; k < NB_MAX_COUTEUSES; ++k) {
             auto* l = new Ligne(couteuses);
             lignes_couteuses->addWidget(l);
@@ -228,7 +231,7 @@ private:
 
     void afficher()
     {
-        place_carte_->carte()->composer();
+        place_carte_->carte()->redessiner();
         courbe_->update();
         for (std::size_t k = 0; k < faibles_.size(); ++k) {
             const bool present = k < modele_.plus_faibles.size();
