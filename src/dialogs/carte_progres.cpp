@@ -9,8 +9,8 @@
 
 #include "data/carte.hpp"
 #include "dialogs/images.hpp"
-#include "engine/fenetre_progres.hpp"
-#include "engine/jeu.hpp"
+#include "engine/progres/fenetre_progres.hpp"
+#include "engine/socle/jeu.hpp"
 
 namespace {
 

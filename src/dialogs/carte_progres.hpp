@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "engine/entrainement.hpp"
+#include "engine/progres/entrainement.hpp"
 
 struct Modele_progres;
 

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "dialogs/carte_progres.hpp"
-#include "engine/fenetre_progres.hpp"
+#include "engine/progres/fenetre_progres.hpp"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "dialogs/courbe_progres.hpp"
 #include "dialogs/dialogues.hpp"
 #include "dialogs/fenetre_fixe.hpp"
-#include "engine/fenetre_progres.hpp"
+#include "engine/progres/fenetre_progres.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/fenetre_progres.hpp"
+#include "engine/progres/fenetre_progres.hpp"
 
 namespace {
 
