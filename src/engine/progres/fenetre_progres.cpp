@@ -80,7 +80,7 @@ Taille Modele_progres::carte_a(double echelle) const
 
 Modele_progres::Modele_progres(Jeu& j) : jeu(j), carte(j.carte->taille)
 {
-    placer(jeu.port.zone_libre());
+    fenetre = place_progres(jeu.port.zone_libre());
     for (int s = 1; s <= NB_SORTES; ++s) textes.sortes.emplace_back(nom_sorte(static_cast<std::int16_t>(s)));
     textes.bulle_a_part = "Un point creux, hors de la ligne : la partie est en cours à cette étape, ou elle y a posé "
                           "moins de " + std::to_string(NB_MIN_QUESTIONS_COURBE) +

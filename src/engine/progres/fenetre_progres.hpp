@@ -118,8 +118,6 @@ struct Modele_progres {
     bool fermee = false;  // the view closes when this turns true
     bool entrainement_demande = false;
 
-    // Its place for that free part of the screen.
-    void placer(const Zone_ecran& zone) { fenetre = place_progres(zone); }
     void choisir_joueur(int index);
     void choisir_sorte(std::int16_t s);
     void choisir_nb_a_entrainer(int n);  // kept within 5 and the map's count
