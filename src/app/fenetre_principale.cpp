@@ -338,7 +338,8 @@ void Fenetre_principale::disposer_selon_fenetre(double fx, double fy)
     if (!montree_) return;
     const QSize zone = centralWidget()->size();
     const Echelle_disposee e =
-        echelle_disposee(jeu_, affichage->choix(), {zone.width(), zone.height()}, isMaximized() || isFullScreen());
+        echelle_disposee(jeu_.plateau, {jeu_.largeur_ecran, jeu_.hauteur_ecran}, affichage->choix(),
+                         {zone.width(), zone.height()}, isMaximized() || isFullScreen());
     affichage->montrer_zoom(e.zoom);
     if (e == echelle_) return;
     if (e.disposee != echelle_.disposee) redisposer_ecran(jeu_, e.disposee, fx, fy);
