@@ -143,8 +143,7 @@ Fenetre_principale::Fenetre_principale(Jeu& jeu, QWidget* parent) : QMainWindow(
     connect(affichage, &Menu_affichage::choisi, this, [this] { disposer_selon_fenetre(0.5, 0.5); });
     connect(affichage, &Menu_affichage::pas, this,
             [this](int sens) { changer_taille(taille_voisine(affichage->choix(), carte->zoom(), sens), 0.5, 0.5); });
-    // Smaller, the game area would be drawn at less than half its size.
-    zone->setMinimumSize(disposition_minimale.largeur / 2, disposition_minimale.hauteur / 2);
+    zone->setMinimumSize(zone_minimale.largeur, zone_minimale.hauteur);
     creer_aide_F1();
 
     charger_ecran_principal(jeu_);

@@ -18,6 +18,9 @@ bool taille_connue(int choix);
 // Below this size laid out, the counters would fall out of the window: a
 // smaller window draws smaller instead.
 inline constexpr Taille_zone disposition_minimale{640, 500};
+// Nor may a window's inner size be smaller than this: the game area would be
+// drawn at less than half its size.
+inline constexpr Taille_zone zone_minimale{disposition_minimale.largeur / 2, disposition_minimale.hauteur / 2};
 
 // The largest zoom at which the whole map and the question panel fit in a
 // window's inner size without scroll bars.
