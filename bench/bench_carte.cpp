@@ -8,7 +8,7 @@
 
 #include "app/fenetre_principale.hpp"
 #include "data/carte.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 #include "fenetre_bench.hpp"
 #include "memoire_bench.hpp"
 

@@ -9,9 +9,9 @@
 #include <QWindow>
 
 #include "app/fenetre_principale.hpp"
-#include "engine/jeu.hpp"
-#include "engine/nouvelle_partie.hpp"
-#include "engine/reponse.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/regles/nouvelle_partie.hpp"
+#include "engine/regles/reponse.hpp"
 #include "fenetre_bench.hpp"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "app/fenetre_patience.hpp"
 #include "app/fenetre_principale.hpp"
-#include "engine/demarrage.hpp"
-#include "engine/jeu.hpp"
-#include "engine/menus.hpp"
-#include "engine/navigation.hpp"
+#include "engine/commandes/demarrage.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/commandes/menus.hpp"
+#include "engine/ecran/navigation.hpp"
 #include "port_bench.hpp"
 
 namespace {

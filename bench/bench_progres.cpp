@@ -14,10 +14,10 @@
 
 #include "app/fenetre_principale.hpp"
 #include "dialogs/dialogues.hpp"
-#include "engine/fenetre_progres.hpp"
-#include "engine/jeu.hpp"
-#include "engine/nouvelle_partie.hpp"
-#include "engine/progres.hpp"
+#include "engine/progres/fenetre_progres.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/regles/nouvelle_partie.hpp"
+#include "engine/socle/releve.hpp"
 #include "files/fichier_progres.hpp"
 #include "fenetre_bench.hpp"
 

@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 
 #include "app/fenetre_principale.hpp"
-#include "engine/jeu.hpp"
-#include "engine/menus.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/commandes/menus.hpp"
 #include "fenetre_bench.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "app/fenetre_principale.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 #include "port_bench.hpp"
 
 struct Fenetre_bench {

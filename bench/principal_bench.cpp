@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/jeu.hpp"
-#include "engine/meilleurs_scores.hpp"
-#include "engine/nouvelle_partie.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/regles/meilleurs_scores.hpp"
+#include "engine/regles/nouvelle_partie.hpp"
 #include "files/fichier_infos.hpp"
-#include "engine/demarrage.hpp"
+#include "engine/commandes/demarrage.hpp"
 #include "port_bench.hpp"
 
 Reponse Port_bench::message(const std::string&, const std::string&, Icone, Boutons boutons)

@@ -11,9 +11,9 @@
 #include "app/menu_carte.hpp"
 #include "app/port_qt.hpp"
 #include "app/traduction.hpp"
-#include "engine/choix_carte.hpp"
-#include "engine/demarrage.hpp"
-#include "engine/jeu.hpp"
+#include "engine/commandes/choix_carte.hpp"
+#include "engine/commandes/demarrage.hpp"
+#include "engine/socle/jeu.hpp"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <QKeySequence>
 
-#include "engine/atlas_fiches.hpp"
-#include "engine/editeur_fiche.hpp"
-#include "engine/fenetre_progres.hpp"
-#include "engine/fin_partie.hpp"
-#include "engine/jeu.hpp"
-#include "engine/meilleurs_scores.hpp"
-#include "engine/menus.hpp"
-#include "engine/mnemoniques.hpp"
-#include "engine/nouvelle_partie.hpp"
-#include "engine/partie_en_cours.hpp"
-#include "settings/commandes_param.hpp"
+#include "engine/fiches/atlas_fiches.hpp"
+#include "engine/fiches/editeur_fiche.hpp"
+#include "engine/progres/fenetre_progres.hpp"
+#include "engine/regles/fin_partie.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/regles/meilleurs_scores.hpp"
+#include "engine/commandes/menus.hpp"
+#include "engine/commandes/mnemoniques.hpp"
+#include "engine/regles/nouvelle_partie.hpp"
+#include "engine/commandes/partie_en_cours.hpp"
+#include "engine/parametrage/commandes_param.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "app/reglages.hpp"
 #include "app/vue_carte.hpp"
-#include "engine/nom_clic_errone.hpp"
+#include "engine/ecran/nom_clic_errone.hpp"
 
 namespace {
 

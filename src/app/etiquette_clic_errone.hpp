@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "engine/nom_clic_errone.hpp"
-#include "engine/plateau.hpp"
+#include "engine/ecran/nom_clic_errone.hpp"
+#include "engine/socle/plateau.hpp"
 
 class QAction;
 class QMenu;

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "engine/demarrage.hpp"
+#include "engine/commandes/demarrage.hpp"
 
 class Fenetre_patience : public QWidget {
     Q_OBJECT

@@ -17,8 +17,8 @@
 #include "app/menu_affichage.hpp"
 #include "app/menu_carte.hpp"
 #include "app/vue_carte.hpp"
-#include "engine/plateau.hpp"
-#include "engine/zoom_carte.hpp"
+#include "engine/socle/plateau.hpp"
+#include "engine/ecran/zoom_carte.hpp"
 
 struct Jeu;
 class Case_modele;

@@ -3,7 +3,7 @@
 #include <QKeySequence>
 
 #include "app/reglages.hpp"
-#include "engine/zoom_carte.hpp"
+#include "engine/ecran/zoom_carte.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "app/fenetre_aide.hpp"
 #include "app/sons.hpp"
-#include "engine/port.hpp"
+#include "engine/socle/port.hpp"
 
 
 class Port_qt : public Port {

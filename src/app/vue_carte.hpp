@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/plateau.hpp"
+#include "engine/socle/plateau.hpp"
 
 class Vue_carte : public QWidget {
     Q_OBJECT

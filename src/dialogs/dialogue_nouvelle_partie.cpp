@@ -9,7 +9,7 @@
 
 #include "dialogs/dialogues.hpp"
 #include "dialogs/fenetre_fixe.hpp"
-#include "engine/nouvelle_partie.hpp"
+#include "engine/regles/nouvelle_partie.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The window "Paramétrage de la partie", a thin view over its model.
 #include "dialogs/dialogues.hpp"
 #include "dialogs/fenetre_fichiers.hpp"
-#include "settings/dialogue_parametrage.hpp"
+#include "engine/parametrage/dialogue_parametrage.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The window "Sauvegarde de parties en cours", a thin view over its model.
 #include "dialogs/dialogues.hpp"
 #include "dialogs/fenetre_fichiers.hpp"
-#include "engine/partie_en_cours.hpp"
+#include "engine/commandes/partie_en_cours.hpp"
 
 namespace {
 

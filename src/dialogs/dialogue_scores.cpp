@@ -8,7 +8,7 @@
 #include "dialogs/polices.hpp"
 #include "dialogs/dialogues.hpp"
 #include "dialogs/fenetre_fixe.hpp"
-#include "engine/meilleurs_scores.hpp"
+#include "engine/regles/meilleurs_scores.hpp"
 
 namespace {
 

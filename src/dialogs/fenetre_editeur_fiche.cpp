@@ -11,7 +11,7 @@
 
 #include "dialogs/dialogues.hpp"
 #include "dialogs/fenetre_fixe.hpp"
-#include "engine/editeur_fiche.hpp"
+#include "engine/fiches/editeur_fiche.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "dialogs/images.hpp"
 #include "dialogs/polices.hpp"
 #include "dialogs/dialogues.hpp"
-#include "engine/fiche.hpp"
+#include "engine/fiches/fiche.hpp"
 
 namespace {
 

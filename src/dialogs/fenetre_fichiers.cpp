@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "engine/selecteur_fichiers.hpp"
+#include "engine/fichiers/selecteur_fichiers.hpp"
 
 namespace {
 

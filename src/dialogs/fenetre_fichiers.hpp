@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "dialogs/fenetre_fixe.hpp"
-#include "engine/plateau.hpp"
+#include "engine/socle/plateau.hpp"
 
 class Selecteur_fichiers;
 

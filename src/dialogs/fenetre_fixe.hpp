@@ -3,7 +3,7 @@
 // minimise or maximise (minimising a modal window would hide the whole game).
 #include <QWidget>
 
-#include "engine/plateau.hpp"
+#include "engine/socle/plateau.hpp"
 
 inline constexpr Qt::WindowFlags fenetre_fixe = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;

@@ -20,8 +20,8 @@
 #include "dialogs/images.hpp"
 #include "dialogs/dialogues.hpp"
 #include "dialogs/fenetre_fixe.hpp"
-#include "engine/fenetre_progres.hpp"
-#include "engine/jeu.hpp"
+#include "engine/progres/fenetre_progres.hpp"
+#include "engine/socle/jeu.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "data/carte.hpp"
-#include "engine/plateau.hpp"
+#include "engine/socle/plateau.hpp"
 
 // The map whose pictures are drawn from now on; those of the map left are let
 // go, and read again on a return to it.

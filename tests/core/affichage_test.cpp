@@ -1,8 +1,8 @@
 // What the board shows of each country and of the question panel, by mode and level.
 #include <gtest/gtest.h>
 
-#include "engine/affichage.hpp"
-#include "engine/navigation.hpp"
+#include "engine/ecran/affichage.hpp"
+#include "engine/ecran/navigation.hpp"
 #include "core/jeu_demarre.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/atlas_fiches.hpp"
+#include "engine/fiches/atlas_fiches.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "core/dossier_temporaire.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/atlas.hpp"
 #include "files/fichier_infos.hpp"
 #include "files/texte_cp1252.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/jeu_demarre.hpp"
-#include "engine/menus.hpp"
-#include "settings/commandes_param.hpp"
+#include "engine/commandes/menus.hpp"
+#include "engine/parametrage/commandes_param.hpp"
 
 namespace {
 

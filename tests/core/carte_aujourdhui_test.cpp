@@ -10,11 +10,11 @@
 #include "core/instantane_jeu.hpp"
 #include "core/jeu_demarre.hpp"
 #include "core/octets_fixture.hpp"
-#include "engine/partie_en_cours.hpp"
+#include "engine/commandes/partie_en_cours.hpp"
 #include "files/fichier_param.hpp"
-#include "settings/commandes_param.hpp"
-#include "settings/fichiers_param.hpp"
-#include "settings/panneau_param.hpp"
+#include "engine/parametrage/commandes_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
+#include "engine/parametrage/panneau_param.hpp"
 
 using namespace fixture;
 

@@ -1,7 +1,7 @@
 // The settings commands of the menu and the panel's OK and Annuler: which
 // files OK writes, what the start-up pointer then names, what becomes of the
 // best scores.
-#include "settings/commandes_param.hpp"
+#include "engine/parametrage/commandes_param.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "core/instantane_dossier.hpp"
 #include "core/jeu_demarre.hpp"
 #include "files/fichier_ini.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
 #include "files/fichier_param.hpp"
-#include "settings/dialogue_parametrage.hpp"
-#include "settings/panneau_param.hpp"
+#include "engine/parametrage/dialogue_parametrage.hpp"
+#include "engine/parametrage/panneau_param.hpp"
 
 namespace fs = std::filesystem;
 

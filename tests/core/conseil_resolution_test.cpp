@@ -1,9 +1,10 @@
 // The splash window's welcome text and advice on the screen resolution.
 #include <gtest/gtest.h>
 
-#include "engine/conseil_resolution.hpp"
-#include "engine/demarrage.hpp"
-#include "engine/jeu.hpp"
+#include "engine/ecran/conseil_resolution.hpp"
+#include "engine/commandes/demarrage.hpp"
+#include "engine/ecran/fenetre_centree.hpp"
+#include "engine/socle/jeu.hpp"
 #include "core/port_factice.hpp"
 
 namespace {

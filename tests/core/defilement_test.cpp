@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/jeu_demarre.hpp"
-#include "engine/defilement.hpp"
-#include "engine/navigation.hpp"
-#include "engine/redisposition.hpp"
-#include "engine/zoom_carte.hpp"
+#include "engine/ecran/defilement.hpp"
+#include "engine/ecran/navigation.hpp"
+#include "engine/ecran/redisposition.hpp"
+#include "engine/ecran/zoom_carte.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "data/geometrie.hpp"
 #include "core/dossier_temporaire.hpp"
-#include "engine/demarrage.hpp"
-#include "engine/jeu.hpp"
+#include "engine/commandes/demarrage.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/enregistrements.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
 #include "files/fichiers.hpp"

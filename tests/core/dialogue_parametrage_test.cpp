@@ -1,5 +1,5 @@
 // The window "Paramétrage de la partie": naming new settings, loading a file.
-#include "settings/dialogue_parametrage.hpp"
+#include "engine/parametrage/dialogue_parametrage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "core/instantane_dossier.hpp"
 #include "core/jeu_demarre.hpp"
 #include "files/fichier_ini.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
 #include "files/fichier_param.hpp"
-#include "settings/commandes_param.hpp"
+#include "engine/parametrage/commandes_param.hpp"
 
 namespace fs = std::filesystem;
 

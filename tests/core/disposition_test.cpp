@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/disposition.hpp"
-#include "engine/jeu.hpp"
+#include "engine/ecran/disposition.hpp"
+#include "engine/socle/jeu.hpp"
 #include "core/port_factice.hpp"
 
 namespace {

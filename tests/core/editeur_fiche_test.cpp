@@ -1,4 +1,4 @@
-#include "engine/editeur_fiche.hpp"
+#include "engine/fiches/editeur_fiche.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
 #include "data/carte.hpp"
-#include "engine/fiche.hpp"
-#include "engine/jeu.hpp"
+#include "engine/fiches/fiche.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/fichier_infos.hpp"
 #include "files/texte_cp1252.hpp"
 

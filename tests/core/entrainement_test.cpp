@@ -10,15 +10,15 @@
 
 #include "core/instantane_dossier.hpp"
 #include "core/jeu_demarre.hpp"
-#include "engine/entrainement.hpp"
-#include "engine/fenetre_progres.hpp"
-#include "engine/progres.hpp"
+#include "engine/progres/entrainement.hpp"
+#include "engine/progres/fenetre_progres.hpp"
+#include "engine/socle/releve.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
 #include "files/fichiers.hpp"
-#include "settings/commandes_param.hpp"
-#include "settings/fichiers_param.hpp"
-#include "settings/panneau_param.hpp"
+#include "engine/parametrage/commandes_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
+#include "engine/parametrage/panneau_param.hpp"
 
 namespace fs = std::filesystem;
 

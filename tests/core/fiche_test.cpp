@@ -1,11 +1,11 @@
-#include "engine/fiche.hpp"
+#include "engine/fiches/fiche.hpp"
 
 #include <gtest/gtest.h>
 
 #include "core/dossier_temporaire.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/fichier_infos.hpp"
 
 using namespace fixture;

@@ -1,12 +1,12 @@
 #include "files/fichier_infos.hpp"
-#include "engine/demarrage.hpp"
+#include "engine/commandes/demarrage.hpp"
 
 #include <gtest/gtest.h>
 
 #include "core/dossier_temporaire.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/texte_cp1252.hpp"
 
 using namespace fixture;

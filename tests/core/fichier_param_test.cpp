@@ -1,6 +1,6 @@
 #include "files/fichier_param.hpp"
-#include "engine/meilleurs_scores.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/regles/meilleurs_scores.hpp"
+#include "engine/regles/fichiers_param.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/dossier_temporaire.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/panne_ecriture.hpp"
 
 using namespace fixture;

@@ -12,14 +12,14 @@
 #include "core/jeu_demarre.hpp"
 #include "core/octets_fixture.hpp"
 #include "data/etats.hpp"
-#include "engine/partie_en_cours.hpp"
-#include "engine/sauvegarde_partie.hpp"
+#include "engine/commandes/partie_en_cours.hpp"
+#include "engine/commandes/sauvegarde_partie.hpp"
 #include "files/fichier_infos.hpp"
 #include "files/fichier_ini.hpp"
 #include "files/fichier_param.hpp"
 #include "files/partie_sauvee.hpp"
 #include "files/texte_cp1252.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
 
 using namespace fixture;
 

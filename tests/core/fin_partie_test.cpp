@@ -1,4 +1,4 @@
-#include "engine/fin_partie.hpp"
+#include "engine/regles/fin_partie.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/jeu_demarre.hpp"
 #include "files/fichier_param.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 
 inline std::string instantane(const Jeu& jeu)
 {

@@ -9,12 +9,12 @@
 
 #include "core/dossier_temporaire.hpp"
 #include "data/carte.hpp"
-#include "engine/choix_carte.hpp"
-#include "engine/demarrage.hpp"
-#include "engine/jeu.hpp"
-#include "engine/meilleurs_scores.hpp"
-#include "engine/nouvelle_partie.hpp"
-#include "engine/reponse.hpp"
+#include "engine/commandes/choix_carte.hpp"
+#include "engine/commandes/demarrage.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/regles/meilleurs_scores.hpp"
+#include "engine/regles/nouvelle_partie.hpp"
+#include "engine/regles/reponse.hpp"
 #include "core/port_factice.hpp"
 
 enum class Choix_niveau { facile, moyen, difficile, apprentissage };

@@ -1,9 +1,9 @@
-#include "engine/meilleurs_scores.hpp"
+#include "engine/regles/meilleurs_scores.hpp"
 
 #include <gtest/gtest.h>
 
 #include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 
 namespace {
 

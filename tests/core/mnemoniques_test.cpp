@@ -1,6 +1,6 @@
 // The letters of the menus: one per caption where the menu leaves one free,
 // never the same twice in a menu, and the captions otherwise as they were.
-#include "engine/mnemoniques.hpp"
+#include "engine/commandes/mnemoniques.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Scrolling the map and bringing a country into view.
 #include <gtest/gtest.h>
 
-#include "engine/navigation.hpp"
+#include "engine/ecran/navigation.hpp"
 #include "core/jeu_demarre.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/jeu_demarre.hpp"
-#include "engine/menus.hpp"
-#include "engine/nom_clic_errone.hpp"
+#include "engine/commandes/menus.hpp"
+#include "engine/ecran/nom_clic_errone.hpp"
 
 namespace {
 

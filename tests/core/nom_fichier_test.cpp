@@ -1,5 +1,5 @@
 // The name typed in a save window and the path it gives.
-#include "engine/nom_fichier.hpp"
+#include "engine/fichiers/nom_fichier.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/nouvelle_partie.hpp"
+#include "engine/regles/nouvelle_partie.hpp"
 
 #include <gtest/gtest.h>
 

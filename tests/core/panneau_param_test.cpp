@@ -6,10 +6,11 @@
 
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "engine/ecran/affichage.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/fichier_ini.hpp"
-#include "settings/fichiers_param.hpp"
-#include "settings/panneau_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
+#include "engine/parametrage/panneau_param.hpp"
 
 namespace {
 

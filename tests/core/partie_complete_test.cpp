@@ -5,9 +5,9 @@
 #include <random>
 
 #include "core/jeu_demarre.hpp"
-#include "engine/fin_partie.hpp"
+#include "engine/regles/fin_partie.hpp"
 #include "files/fichier_param.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Putting a game away and resuming it through the window "Sauvegarde de parties en cours".
-#include "engine/partie_en_cours.hpp"
+#include "engine/commandes/partie_en_cours.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "core/instantane_jeu.hpp"
 #include "core/jeu_demarre.hpp"
 #include "core/octets_fixture.hpp"
-#include "engine/affichage.hpp"
-#include "engine/question.hpp"
-#include "engine/score.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/ecran/affichage.hpp"
+#include "engine/regles/question.hpp"
+#include "engine/regles/score.hpp"
+#include "engine/regles/fichiers_param.hpp"
 
 namespace fs = std::filesystem;
 

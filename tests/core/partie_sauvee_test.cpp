@@ -1,6 +1,6 @@
 #include "files/partie_sauvee.hpp"
-#include "engine/sauvegarde_partie.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/commandes/sauvegarde_partie.hpp"
+#include "engine/regles/fichiers_param.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/instantane_jeu.hpp"
 #include "core/octets_fixture.hpp"
 #include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/fichier_param.hpp"
 
 using namespace fixture;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/port.hpp"
+#include "engine/socle/port.hpp"
 
 struct Message_vu {
     std::string texte;

@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "core/jeu_demarre.hpp"
-#include "engine/fin_partie.hpp"
-#include "engine/menus.hpp"
-#include "engine/partie_en_cours.hpp"
-#include "engine/progres.hpp"
+#include "engine/regles/fin_partie.hpp"
+#include "engine/commandes/menus.hpp"
+#include "engine/commandes/partie_en_cours.hpp"
+#include "engine/socle/releve.hpp"
 #include "files/fichier_param.hpp"
 #include "files/fichiers.hpp"
-#include "settings/commandes_param.hpp"
-#include "settings/fichiers_param.hpp"
+#include "engine/parametrage/commandes_param.hpp"
+#include "engine/regles/fichiers_param.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/jeu.hpp"
-#include "engine/question.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/regles/question.hpp"
 #include "core/port_factice.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/reponse.hpp"
+#include "engine/regles/reponse.hpp"
 
 #include <gtest/gtest.h>
 

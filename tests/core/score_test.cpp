@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/jeu.hpp"
-#include "engine/score.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/regles/score.hpp"
 #include "core/port_factice.hpp"
 
 namespace {

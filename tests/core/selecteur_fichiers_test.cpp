@@ -1,5 +1,5 @@
 // The drive, folder and file lists of the file windows.
-#include "engine/selecteur_fichiers.hpp"
+#include "engine/fichiers/selecteur_fichiers.hpp"
 
 #include <gtest/gtest.h>
 

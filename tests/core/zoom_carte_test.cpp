@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/jeu_demarre.hpp"
-#include "engine/disposition.hpp"
-#include "engine/redisposition.hpp"
-#include "engine/zoom_carte.hpp"
+#include "engine/ecran/disposition.hpp"
+#include "engine/ecran/redisposition.hpp"
+#include "engine/ecran/zoom_carte.hpp"
 
 namespace {
 

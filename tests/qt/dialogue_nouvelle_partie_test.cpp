@@ -10,9 +10,9 @@
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "dialogs/dialogues.hpp"
-#include "engine/demarrage.hpp"
-#include "engine/jeu.hpp"
-#include "engine/nouvelle_partie.hpp"
+#include "engine/commandes/demarrage.hpp"
+#include "engine/socle/jeu.hpp"
+#include "engine/regles/nouvelle_partie.hpp"
 #include "qt/modal.hpp"
 
 namespace {

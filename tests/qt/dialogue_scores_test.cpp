@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialogues.hpp"
-#include "engine/meilleurs_scores.hpp"
+#include "engine/regles/meilleurs_scores.hpp"
 #include "qt/modal.hpp"
 
 namespace {

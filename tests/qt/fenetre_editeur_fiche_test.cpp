@@ -13,9 +13,9 @@
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "dialogs/dialogues.hpp"
-#include "engine/demarrage.hpp"
-#include "engine/editeur_fiche.hpp"
-#include "engine/jeu.hpp"
+#include "engine/commandes/demarrage.hpp"
+#include "engine/fiches/editeur_fiche.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/fichier_infos.hpp"
 #include "qt/modal.hpp"
 

@@ -12,10 +12,10 @@
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "dialogs/dialogues.hpp"
-#include "engine/fiche.hpp"
-#include "engine/jeu.hpp"
+#include "engine/fiches/fiche.hpp"
+#include "engine/socle/jeu.hpp"
 #include "files/fichier_infos.hpp"
-#include "engine/demarrage.hpp"
+#include "engine/commandes/demarrage.hpp"
 #include "files/fichiers.hpp"
 #include "qt/modal.hpp"
 

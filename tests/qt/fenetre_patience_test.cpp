@@ -3,7 +3,7 @@
 
 #include "app/fenetre_patience.hpp"
 #include "core/port_factice.hpp"
-#include "engine/jeu.hpp"
+#include "engine/socle/jeu.hpp"
 
 namespace {
 

@@ -19,8 +19,9 @@
 #include "dialogs/images.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
-#include "engine/affichage.hpp"
-#include "engine/jeu.hpp"
+#include "engine/ecran/affichage.hpp"
+#include "engine/parametrage/panneau_param.hpp"
+#include "engine/socle/jeu.hpp"
 #include "qt/libelle_lu.hpp"
 
 namespace {
@@ -40,6 +41,7 @@ protected:
     void entrer_parametrage(Mode_jeu mode)
     {
         jeu.mode_jeu = mode;
+        remplir_panneau_param(jeu);
         preparer_etape(jeu);
         afficher_pays(jeu);
         fenetre->afficher();

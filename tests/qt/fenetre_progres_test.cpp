@@ -7,8 +7,8 @@
 
 #include "core/jeu_demarre.hpp"
 #include "dialogs/dialogues.hpp"
-#include "engine/fenetre_progres.hpp"
-#include "engine/progres.hpp"
+#include "engine/progres/fenetre_progres.hpp"
+#include "engine/socle/releve.hpp"
 #include "files/fichiers.hpp"
 #include "qt/modal.hpp"
 

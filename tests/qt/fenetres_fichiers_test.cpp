@@ -15,10 +15,10 @@
 
 #include "core/jeu_demarre.hpp"
 #include "dialogs/dialogues.hpp"
-#include "engine/partie_en_cours.hpp"
+#include "engine/commandes/partie_en_cours.hpp"
 #include "qt/modal.hpp"
-#include "settings/commandes_param.hpp"
-#include "settings/dialogue_parametrage.hpp"
+#include "engine/parametrage/commandes_param.hpp"
+#include "engine/parametrage/dialogue_parametrage.hpp"
 
 namespace fs = std::filesystem;
 

@@ -21,8 +21,9 @@
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "dialogs/images.hpp"
-#include "engine/affichage.hpp"
-#include "engine/jeu.hpp"
+#include "engine/ecran/affichage.hpp"
+#include "engine/parametrage/panneau_param.hpp"
+#include "engine/socle/jeu.hpp"
 
 namespace {
 
@@ -78,6 +79,7 @@ protected:
     void entrer_parametrage()
     {
         jeu.mode_jeu = Mode_jeu::edition_parametrage;
+        remplir_panneau_param(jeu);
         preparer_etape(jeu);
         afficher_pays(jeu);
         fenetre->afficher();

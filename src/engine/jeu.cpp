@@ -1,3 +1,0 @@
-#include "engine/jeu.hpp"
-
-void jouer(Jeu& jeu, Son son) { jeu.port.jouer_son(jeu.sons[son]); }
