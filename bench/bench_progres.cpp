@@ -80,7 +80,8 @@ void BM_ouvrir_fenetre_progres(benchmark::State& etat)
     for (auto _ : etat) {
         QTimer::singleShot(0, [&] {
             if (QWidget* w = QApplication::activeModalWidget()) {
-                w->repaint();
+                // Drawn whole, its map composed, as the screen would show it.
+                w->grab();
                 ++dessinees;
                 static_cast<QDialog*>(w)->reject();
             }

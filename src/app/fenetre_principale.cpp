@@ -1,9 +1,9 @@
 #include "app/fenetre_principale.hpp"
 
+#include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
+#include <QChildEvent>
 #include <QMenuBar>
-#include <QWheelEvent>
 
 #include <cmath>
 
@@ -143,9 +143,8 @@ Fenetre_principale::Fenetre_principale(Jeu& jeu, QWidget* parent) : QMainWindow(
     connect(affichage, &Menu_affichage::choisi, this, [this] { disposer_selon_fenetre(0.5, 0.5); });
     connect(affichage, &Menu_affichage::pas, this,
             [this](int sens) { changer_taille(taille_voisine(affichage->choix(), carte->zoom(), sens), 0.5, 0.5); });
-    // Smaller, the game area would be drawn at less than half its size.
-    zone->setMinimumSize(disposition_minimale.largeur / 2, disposition_minimale.hauteur / 2);
-    qApp->installEventFilter(this);
+    zone->setMinimumSize(zone_minimale.largeur, zone_minimale.hauteur);
+    creer_aide_F1();
 
     charger_ecran_principal(jeu_);
     choix_carte->montrer(*jeu_.carte);
@@ -153,7 +152,25 @@ Fenetre_principale::Fenetre_principale(Jeu& jeu, QWidget* parent) : QMainWindow(
     afficher();
 }
 
-Fenetre_principale::~Fenetre_principale() { qApp->removeEventFilter(this); }
+Fenetre_principale::~Fenetre_principale() = default;
+
+void Fenetre_principale::creer_aide_F1()
+{
+    // F1 anywhere in the game: the topic of the element the key is meant for,
+    // an open menu or the focused control, or else the window's. Every window
+    // of the game, dialogs and message boxes included, is one of this
+    // window's: each is lent this key as it first shows (see event).
+    aide_F1_ = new QAction(this);
+    aide_F1_->setShortcut(Qt::Key_F1);
+    aide_F1_->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(aide_F1_);
+    connect(aide_F1_, &QAction::triggered, this, [this] {
+        QWidget* element = QApplication::activePopupWidget();
+        if (!element) element = QApplication::focusWidget();
+        aide_F1(jeu_, sujet_aide(element));
+        afficher();
+    });
+}
 
 void Fenetre_principale::creer_carte(QWidget* zone)
 {
@@ -168,11 +185,17 @@ void Fenetre_principale::creer_carte(QWidget* zone)
         afficher();
     });
 
-    barre_h = new QScrollBar(Qt::Horizontal, zone);
-    barre_v = new QScrollBar(Qt::Vertical, zone);
-    for (QScrollBar* b : {barre_h, barre_v}) {
+    connect(carte, &Vue_carte::tournee, this,
+            [this](QPoint angle, Qt::KeyboardModifiers touches, QPointF ou) { molette(angle, touches, false, ou); });
+
+    barre_h = new Barre_carte(Qt::Horizontal, zone);
+    barre_v = new Barre_carte(Qt::Vertical, zone);
+    for (Barre_carte* b : {barre_h, barre_v}) {
         b->setProperty("sujet_aide", sujet_general);
         b->hide();
+        connect(b, &Barre_carte::tournee, this, [this, b](QPoint angle, Qt::KeyboardModifiers touches) {
+            molette(angle, touches, b == barre_h, {0.5, 0.5});
+        });
     }
     connect(barre_h, &QScrollBar::valueChanged, this, [this](int valeur) {
         regler_barre_h(jeu_, valeur);
@@ -301,28 +324,24 @@ bool Fenetre_principale::event(QEvent* evenement)
         patience_->close();
         patience_ = nullptr;
     }
-    return QMainWindow::event(evenement);
-}
-
-bool Fenetre_principale::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (evenement->type() == QEvent::Wheel && (objet == carte || objet == barre_h || objet == barre_v))
-        return molette(objet, static_cast<QWheelEvent*>(evenement));
-    if (evenement->type() == QEvent::Resize && objet == centralWidget()) disposer_selon_fenetre(0, 0);
-    // F1 anywhere in the game, dialogs included: the focused element's topic.
-    if (evenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_F1 &&
-        objet->isWidgetType()) {
-        aide_F1(jeu_, sujet_aide(static_cast<QWidget*>(objet)));
-        afficher();
-        return true;
+    if (evenement->type() == QEvent::ChildPolished) {
+        QObject* enfant = static_cast<QChildEvent*>(evenement)->child();
+        if (enfant->isWidgetType() && static_cast<QWidget*>(enfant)->isWindow())
+            static_cast<QWidget*>(enfant)->addAction(aide_F1_);
     }
-    return QMainWindow::eventFilter(objet, evenement);
+    return QMainWindow::event(evenement);
 }
 
 void Fenetre_principale::showEvent(QShowEvent* evenement)
 {
     QMainWindow::showEvent(evenement);
     montree_ = true;
+    disposer_selon_fenetre(0, 0);
+}
+
+void Fenetre_principale::resizeEvent(QResizeEvent* evenement)
+{
+    QMainWindow::resizeEvent(evenement);
     disposer_selon_fenetre(0, 0);
 }
 
@@ -338,7 +357,8 @@ void Fenetre_principale::disposer_selon_fenetre(double fx, double fy)
     if (!montree_) return;
     const QSize zone = centralWidget()->size();
     const Echelle_disposee e =
-        echelle_disposee(jeu_, affichage->choix(), {zone.width(), zone.height()}, isMaximized() || isFullScreen());
+        echelle_disposee(jeu_.plateau, {jeu_.largeur_ecran, jeu_.hauteur_ecran}, affichage->choix(),
+                         {zone.width(), zone.height()}, isMaximized() || isFullScreen());
     affichage->montrer_zoom(e.zoom);
     if (e == echelle_) return;
     if (e.disposee != echelle_.disposee) redisposer_ecran(jeu_, e.disposee, fx, fy);
@@ -377,22 +397,12 @@ void Fenetre_principale::zoomer_polices(double zoom)
     Bouton_gruge->setIconSize(QSize(32, 32) * zoom);
 }
 
-bool Fenetre_principale::molette(QObject* objet, QWheelEvent* evenement)
+void Fenetre_principale::molette(QPoint angle, Qt::KeyboardModifiers touches, bool sur_barre_h, QPointF ou)
 {
-    QPoint angle = evenement->angleDelta();
-    if (evenement->modifiers() & Qt::ControlModifier) {
-        // One size per notch; the map point under the pointer keeps its place.
-        if (const int crans = molette_.crans_taille(angle.y() != 0 ? angle.y() : angle.x())) {
-            QPointF ou(0.5, 0.5);
-            if (objet == carte)
-                ou = {evenement->position().x() / carte->width(), evenement->position().y() / carte->height()};
-            changer_taille(taille_voisine(affichage->choix(), carte->zoom(), crans), ou.x(), ou.y());
-        }
-        return true;
-    }
-    // Shift turns the wheel sideways; so does the horizontal bar.
-    if (((evenement->modifiers() & Qt::ShiftModifier) != 0) != (objet == barre_h)) angle = angle.transposed();
-    tourner_molette(jeu_, molette_, -angle.x(), -angle.y());
+    const int crans = tourner_molette(jeu_, molette_,
+                                      {angle.x(), angle.y(), (touches & Qt::ControlModifier) != 0,
+                                       (touches & Qt::ShiftModifier) != 0, sur_barre_h});
+    // The map point under the pointer keeps its place.
+    if (crans != 0) changer_taille(taille_voisine(affichage->choix(), carte->zoom(), crans), ou.x(), ou.y());
     afficher();
-    return true;
 }

@@ -6,12 +6,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <array>
 #include <memory>
 #include <optional>
 
+#include "app/barre_carte.hpp"
 #include "app/barre_menus.hpp"
 #include "app/cadre_modele.hpp"
 #include "app/menu_affichage.hpp"
@@ -38,8 +38,8 @@ public:
     void fermer_a_l_activation(QWidget* patience);
 
     Vue_carte* carte;
-    QScrollBar* barre_h;
-    QScrollBar* barre_v;
+    Barre_carte* barre_h;
+    Barre_carte* barre_v;
     QLabel* que_faire;
     QWidget* Element_recherche;
     QLabel* Image_recherchee;
@@ -59,8 +59,8 @@ public:
 
 protected:
     bool event(QEvent* evenement) override;
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
 
 private:
@@ -69,6 +69,7 @@ private:
     void creer_compteurs(QWidget* zone);
     void creer_panneau_param(QWidget* zone);
     void afficher_barre(QScrollBar* barre, const Barre& neuf, const Barre* avant);
+    void creer_aide_F1();
 
     // The layout follows the window's inner size and the map's size; the map
     // point at (fx, fy) of the map window stays in its place.
@@ -76,12 +77,14 @@ private:
     void changer_taille(int choix, double fx, double fy);
     void changer_de_carte(const Carte& choisie);
     void zoomer_polices(double zoom);
-    bool molette(QObject* objet, QWheelEvent* evenement);
+    // A turn of the wheel over the map window (0 to 1 across it at `ou`) or a bar.
+    void molette(QPoint angle, Qt::KeyboardModifiers touches, bool sur_barre_h, QPointF ou);
 
     Jeu& jeu_;
     Echelle_disposee echelle_;  // as last laid out
     bool montree_ = false;
     Molette molette_;
+    QAction* aide_F1_ = nullptr;
     std::optional<Plateau> rendu_;  // the model as last rendered
     QPointer<QWidget> patience_;
 };

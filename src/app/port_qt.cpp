@@ -105,6 +105,14 @@ Metriques_ecran Port_qt::metriques_ecran()
     return {taille.width(), taille.height(), ecran->depth()};
 }
 
+Zone_ecran Port_qt::zone_libre()
+{
+    const QScreen* ecran = fenetre_ ? fenetre_->screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return {};
+    const QRect zone = ecran->availableGeometry();
+    return {zone.x(), zone.y(), zone.width(), zone.height()};
+}
+
 std::vector<Mode_ecran> Port_qt::modes_affichage()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};

@@ -37,6 +37,7 @@ public:
     void fermer_programme() override;
 
     Metriques_ecran metriques_ecran() override;
+    Zone_ecran zone_libre() override;
     std::vector<Mode_ecran> modes_affichage() override;
     std::vector<std::string> lecteurs() override;
     std::optional<std::string> ressource(const std::string& nom) override;

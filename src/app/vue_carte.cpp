@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <optional>
@@ -206,4 +207,11 @@ void Vue_carte::mouseReleaseEvent(QMouseEvent* evenement)
         return;
     }
     if (const std::int16_t i = rond_sous(geste.depart)) emit clic_rond(i);
+}
+
+void Vue_carte::wheelEvent(QWheelEvent* evenement)
+{
+    const QPointF ou(evenement->position().x() / width(), evenement->position().y() / height());
+    emit tournee(evenement->angleDelta(), evenement->modifiers(), ou);
+    evenement->accept();
 }

@@ -37,6 +37,9 @@ signals:
     // The map dragged with the left button, in map pixels: positive values
     // bring its right or bottom part into view.
     void glisser(int dx, int dy);
+    // A turn of the wheel; `ou` is the point under the pointer, as a fraction
+    // of this window's width and height.
+    void tournee(QPoint angle, Qt::KeyboardModifiers touches, QPointF ou);
 
 protected:
     bool event(QEvent* evenement) override;
@@ -44,6 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void wheelEvent(QWheelEvent* evenement) override;
 
 private:
     struct Dessin {

@@ -8,7 +8,7 @@ const Carte& carte_2001()
     static const Carte carte{
         Id_carte::europe_2001, "Europe de 2001", noms_pays_2001, geometrie_pays_2001, version_jeu,
         "OSTRAL.SCE",          "OSTRAL.INI",     "OSTRAL.INF",   "OSTRAL.PRG",        "",
-        "atlas_2001.txt",      "atlas de 2001",
+        "atlas_2001.txt",      "atlas de 2001",  {LARGEUR_CARTE, HAUTEUR_CARTE},
     };
     return carte;
 }
@@ -30,6 +30,7 @@ const Carte& carte_aujourdhui()
         "aujourdhui/",
         "atlas_aujourdhui.txt",
         "atlas d'aujourd'hui",
+        {LARGEUR_CARTE, HAUTEUR_CARTE},
     };
     return carte;
 }

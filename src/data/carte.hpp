@@ -32,6 +32,7 @@ struct Carte {
     std::string dossier_images;  // its pictures under the resources' root: "" or "aujourdhui/"
     std::string atlas;           // the built-in data file of its atlas
     std::string nom_atlas;       // "atlas de 2001", as the texts name it after "l'"
+    Taille taille;               // its map picture, in pixels
 
     int nb_pays() const { return static_cast<int>(noms.size()); }
     std::string nom_usuel(int i) const { return noms[static_cast<std::size_t>(i - 1)].nom_usuel; }

@@ -89,6 +89,36 @@ TEST_F(Defilement, LaMoletteEtLeGlisserPassentParLesBarres)
     }
 }
 
+// Over the map window or its bars: Ctrl steps the size and scrolls nothing;
+// Shift and the horizontal bar turn the wheel sideways, both together back.
+TEST_F(Defilement, LaMoletteSurLaCarteOuSesBarres)
+{
+    struct Cas {
+        const char* nom;
+        Tour_molette tour;
+        int crans, h, v;
+    };
+    const Cas cas[] = {
+        {"vers_le_joueur", {.angle_v = -120}, 0, 0, 61},
+        {"roulette_de_cote_a_droite", {.angle_h = -120}, 0, 65, 0},
+        {"shift", {.angle_v = -120, .shift = true}, 0, 65, 0},
+        {"sur_la_barre_h", {.angle_v = -120, .sur_barre_h = true}, 0, 65, 0},
+        {"shift_sur_la_barre_h", {.angle_v = -120, .shift = true, .sur_barre_h = true}, 0, 0, 61},
+        {"ctrl_deux_crans", {.angle_v = 240, .ctrl = true}, 2, 0, 0},
+        {"ctrl_sur_la_barre_h", {.angle_v = -120, .ctrl = true, .sur_barre_h = true}, -1, 0, 0},
+        {"ctrl_roulette_de_cote", {.angle_h = -120, .ctrl = true}, -1, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        regler_barre_h(jeu, 0);
+        regler_barre_v(jeu, 0);
+        Molette molette;
+        EXPECT_EQ(tourner_molette(jeu, molette, c.tour), c.crans);
+        EXPECT_EQ(jeu.plateau.barre_h.Value, c.h);
+        EXPECT_EQ(jeu.plateau.barre_v.Value, c.v);
+    }
+}
+
 TEST_F(Defilement, UneBarreCacheeNeBougePas)
 {
     demarrer(1280, 1024);  // the whole map shows: no bar

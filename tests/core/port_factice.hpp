@@ -68,6 +68,7 @@ public:
     void pointeur_occupe(bool occupe) override { pointeurs.push_back(occupe); }
     void fermer_programme() override { ++fermetures; }
     Metriques_ecran metriques_ecran() override { return ecran; }
+    Zone_ecran zone_libre() override { return {0, 0, ecran.largeur, ecran.hauteur}; }
     std::vector<Mode_ecran> modes_affichage() override { return modes; }
     std::vector<std::string> lecteurs() override { return volumes; }
     std::optional<std::string> ressource(const std::string& nom) override

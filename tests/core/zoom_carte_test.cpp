@@ -55,9 +55,7 @@ TEST_F(Zoom_carte, ChaqueChoixDisposeLEcranEtTientDansLaFenetre)
     };
     for (const Cas_zoom& c : cas) {
         SCOPED_TRACE(c.nom);
-        jeu.largeur_ecran = c.ecran.largeur;
-        jeu.hauteur_ecran = c.ecran.hauteur;
-        const Echelle_disposee e = echelle_disposee(jeu, c.choix, c.zone, c.maximisee);
+        const Echelle_disposee e = echelle_disposee(jeu.plateau, c.ecran, c.choix, c.zone, c.maximisee);
         EXPECT_NEAR(e.zoom, c.zoom, 0.005);
         EXPECT_EQ(e.disposee, c.disposee);
 
@@ -78,9 +76,9 @@ TEST_F(Zoom_carte, UneFenetreDeLaTailleDeLEcranGardeSesPlaces)
 {
     for (const double zoom : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(zoom);
-        jeu.largeur_ecran = jeu.hauteur_ecran = 4000;  // any screen: the window counts
         const Taille_zone zone{static_cast<int>(1024 * zoom), static_cast<int>(768 * zoom)};
-        const Echelle_disposee e = echelle_disposee(jeu, static_cast<int>(zoom * 100), zone, false);
+        // Any screen: the window counts.
+        const Echelle_disposee e = echelle_disposee(jeu.plateau, {4000, 4000}, static_cast<int>(zoom * 100), zone, false);
         ASSERT_EQ(e.disposee, (Taille_zone{1024, 768}));
         redisposer_ecran(jeu, e.disposee);
         const Plateau& p = jeu.plateau;
@@ -93,6 +91,21 @@ TEST_F(Zoom_carte, UneFenetreDeLaTailleDeLEcranGardeSesPlaces)
         EXPECT_EQ(p.boite_restants.Top, 352);
         EXPECT_EQ(p.Boite_score.Top, 438);
     }
+}
+
+// The fit of a maximised window is judged on the board laid out afresh for
+// the screen: how the game's board is laid out now (the whole width for the
+// revision, for another window) changes nothing.
+TEST_F(Zoom_carte, LEcranSeJugeSurLePlateauDisposePourLui)
+{
+    const Taille_zone ecran{1024, 768}, zone{1024, 730};
+    const Echelle_disposee concue = echelle_disposee(plateau_concu(*jeu.carte), ecran, 100, zone, true);
+    ASSERT_EQ(concue, (Echelle_disposee{1.0, ecran}));
+
+    jeu.carte_pleine_largeur = true;
+    redisposer_ecran(jeu, {1920, 1030});  // its map window now reaches below the zone
+    ASSERT_GT(jeu.plateau.carte.Top + jeu.plateau.carte.Height, zone.hauteur);
+    EXPECT_EQ(echelle_disposee(jeu.plateau, ecran, 100, zone, true), concue);
 }
 
 TEST_F(Zoom_carte, LeZoomAjusteEstLePlusGrandSansBarres)

@@ -460,9 +460,18 @@ TEST_F(Fenetre_principale_test, f1_ouvre_l_aide_au_sujet_de_l_element)
         {fichier, 10},
         {cartes, 180},
     };
+    QApplication::setActiveWindow(fenetre.get());
+    fenetre->Bouton_gruge->show();  // as in a game: only a control shown takes the focus
     for (const auto& [element, sujet] : cas) {
+        // The key reaches an open menu, or else the control with the focus.
+        auto* menu = qobject_cast<QMenu*>(element);
+        if (menu)
+            menu->popup(fenetre->mapToGlobal(QPoint(20, 20)));
+        else
+            element->setFocus();
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(element, &f1);
+        if (menu) menu->close();
         ASSERT_FALSE(port.aides.empty());
         EXPECT_EQ(port.aides.back(), std::make_pair(std::string("OSTRAL.HLP"), sujet)) << element->metaObject()->className();
     }

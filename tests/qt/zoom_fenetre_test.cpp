@@ -311,6 +311,30 @@ TEST_F(Zoom_fenetre_test, les_pas_partent_de_la_taille_choisie_que_la_fenetre_ne
     EXPECT_EQ(QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).value("carte/taille").toInt(), 200);
 }
 
+// The wheel over a bar moves the map as over the map, by the rules' steps and
+// not the bar's own: sideways over the horizontal bar; Ctrl+wheel sizes it.
+TEST_F(Zoom_fenetre_test, la_molette_sur_une_barre_fait_comme_sur_la_carte)
+{
+    dimensionner(1024, 768);
+    choisir(QStringLiteral("100 %"));
+    entrer_parametrage();
+    const Plateau& p = jeu.plateau;
+    const auto tourner = [](QScrollBar* barre, QPoint angle, Qt::KeyboardModifiers touches) {
+        const QPointF ou(5, 5);
+        QWheelEvent e(ou, barre->mapToGlobal(ou), {}, angle, Qt::NoButton, touches, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(barre, &e);
+    };
+    tourner(fenetre->barre_h, {0, -120}, Qt::NoModifier);
+    EXPECT_EQ(p.barre_h.Value, 65);
+    EXPECT_EQ(p.barre_v.Value, 0);
+    tourner(fenetre->barre_v, {0, -120}, Qt::NoModifier);
+    EXPECT_EQ(p.barre_v.Value, 61);
+    EXPECT_EQ(fenetre->barre_v->value(), 61);
+    tourner(fenetre->barre_v, {0, 120}, Qt::ControlModifier);
+    EXPECT_EQ(fenetre->affichage->choix(), 125);
+    EXPECT_NEAR(z(), 1.25, 1e-9);
+}
+
 // A touchpad or a fine wheel sends a notch in eighths: they add up, to one
 // size for Ctrl+wheel and to one notch's scroll.
 TEST_F(Zoom_fenetre_test, les_crans_partiels_de_la_molette_s_ajoutent)

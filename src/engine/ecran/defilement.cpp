@@ -15,6 +15,16 @@ void tourner_molette(Jeu& jeu, Molette& molette, int angle_h, int angle_v)
     defiler(jeu, molette.pixels_h(angle_h, pas_molette_h(p)), molette.pixels_v(angle_v, pas_molette_v(p)));
 }
 
+int tourner_molette(Jeu& jeu, Molette& molette, const Tour_molette& tour)
+{
+    if (tour.ctrl) return molette.crans_taille(tour.angle_v != 0 ? tour.angle_v : tour.angle_h);
+    const bool de_cote = tour.shift != tour.sur_barre_h;
+    const int h = de_cote ? tour.angle_v : tour.angle_h;
+    const int v = de_cote ? tour.angle_h : tour.angle_v;
+    tourner_molette(jeu, molette, -h, -v);
+    return 0;
+}
+
 void defiler(Jeu& jeu, int dx, int dy)
 {
     const Plateau& p = jeu.plateau;

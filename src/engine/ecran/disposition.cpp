@@ -32,16 +32,19 @@ void regler_axe(int& taille_carte, int taille_image, Barre& barre)
 
 }  // namespace
 
-int largeur_disposition(const Jeu& jeu) { return jeu.largeur_disposee > 0 ? jeu.largeur_disposee : jeu.largeur_ecran; }
-int hauteur_disposition(const Jeu& jeu) { return jeu.hauteur_disposee > 0 ? jeu.hauteur_disposee : jeu.hauteur_ecran; }
-
-void dimensionner_carte(Jeu& jeu)
+Disposition disposition_de(const Jeu& jeu)
 {
-    Plateau& p = jeu.plateau;
-    const int W = largeur_disposition(jeu);
-    const int H = hauteur_disposition(jeu);
+    return {{jeu.largeur_disposee > 0 ? jeu.largeur_disposee : jeu.largeur_ecran,
+             jeu.hauteur_disposee > 0 ? jeu.hauteur_disposee : jeu.hauteur_ecran},
+            jeu.carte_pleine_largeur};
+}
 
-    p.carte.Width = jeu.carte_pleine_largeur ? W - 100 : W - p.Boite_score.Width - 100;
+void dimensionner_carte(Plateau& p, const Disposition& d)
+{
+    const int W = d.taille.largeur;
+    const int H = d.taille.hauteur;
+
+    p.carte.Width = d.carte_pleine_largeur ? W - 100 : W - p.Boite_score.Width - 100;
     p.carte.Height = static_cast<int>(std::floor(H * 0.8));
     p.carte.Top = static_cast<int>(std::floor(H * 0.05));
     p.carte.Left = 10;
@@ -64,20 +67,9 @@ void dimensionner_carte(Jeu& jeu)
     }
 }
 
-void disposer_ecran(Jeu& jeu)
+void disposer_panneau_droite(Plateau& p, const Disposition& d)
 {
-    Plateau& p = jeu.plateau;
-    dimensionner_carte(jeu);
-    disposer_panneau_droite(jeu);
-    if (p.barre_h.Value != 0) regler_barre_h(jeu, 0);
-    if (p.barre_v.Value != 0) regler_barre_v(jeu, 0);
-    placer_pays(jeu);
-}
-
-void disposer_panneau_droite(Jeu& jeu)
-{
-    Plateau& p = jeu.plateau;
-    const int W = largeur_disposition(jeu);
+    const int W = d.taille.largeur;
     const int T0 = p.carte.Top;
 
     p.que_faire.Top = T0;
@@ -95,6 +87,19 @@ void disposer_panneau_droite(Jeu& jeu)
     p.Boite_score.Top = p.boite_restants.Top + ecart_cadres;
 
     placer_panneau_param(p, p.que_faire.Left, T0);
+}
+
+void dimensionner_carte(Jeu& jeu) { dimensionner_carte(jeu.plateau, disposition_de(jeu)); }
+void disposer_panneau_droite(Jeu& jeu) { disposer_panneau_droite(jeu.plateau, disposition_de(jeu)); }
+
+void disposer_ecran(Jeu& jeu)
+{
+    Plateau& p = jeu.plateau;
+    dimensionner_carte(jeu);
+    disposer_panneau_droite(jeu);
+    if (p.barre_h.Value != 0) regler_barre_h(jeu, 0);
+    if (p.barre_v.Value != 0) regler_barre_v(jeu, 0);
+    placer_pays(jeu);
 }
 
 void placer_pays(Jeu& jeu)

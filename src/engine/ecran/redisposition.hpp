@@ -1,7 +1,7 @@
 #pragma once
 // Laying the main window out again when the window changes size or the map
 // its zoom, in the middle of anything.
-#include "engine/ecran/zoom_carte.hpp"
+#include "engine/ecran/disposition.hpp"
 
 struct Jeu;
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ecran/disposition.hpp"
-#include "engine/socle/jeu.hpp"
+#include "engine/socle/plateau.hpp"
 
 namespace {
 
@@ -14,15 +13,12 @@ int multipliee(int taille, double zoom) { return static_cast<int>(std::ceil(tail
 
 // The bottom-right corner of what the rules lay out for a size, at the normal
 // width: the map window with its bars, and the right-hand panel.
-Taille_zone etendue(const Jeu& jeu, Taille_zone disposee)
+Taille_zone etendue(const Plateau& plateau, Taille_zone disposee)
 {
-    Jeu essai = jeu;
-    essai.largeur_disposee = disposee.largeur;
-    essai.hauteur_disposee = disposee.hauteur;
-    essai.carte_pleine_largeur = false;
-    dimensionner_carte(essai);
-    disposer_panneau_droite(essai);
-    const Plateau& p = essai.plateau;
+    Plateau p = plateau;
+    const Disposition d{disposee, false};
+    dimensionner_carte(p, d);
+    disposer_panneau_droite(p, d);
     int droite = p.Boite_score.Left + p.Boite_score.Width;
     int bas = p.Boite_score.Top + p.Boite_score.Height;
     droite = std::max(droite, p.carte.Left + p.carte.Width + (p.barre_v.Visible ? p.barre_v.Width : 0));
@@ -97,13 +93,14 @@ int Molette::pixels(long long& reste, int angle, int pas)
     return static_cast<int>(entiers);
 }
 
-Echelle_disposee echelle_disposee(const Jeu& jeu, int choix, Taille_zone zone, bool maximisee)
+Echelle_disposee echelle_disposee(const Plateau& plateau, Taille_zone ecran, int choix, Taille_zone zone,
+                                  bool maximisee)
 {
     if (maximisee) {
-        const Echelle_disposee ecran = essai(choix, {jeu.largeur_ecran, jeu.hauteur_ecran});
-        const Taille_zone bord = etendue(jeu, ecran.disposee);
-        if (multipliee(bord.largeur, ecran.zoom) <= zone.largeur && multipliee(bord.hauteur, ecran.zoom) <= zone.hauteur)
-            return ecran;
+        const Echelle_disposee plein = essai(choix, ecran);
+        const Taille_zone bord = etendue(plateau, plein.disposee);
+        if (multipliee(bord.largeur, plein.zoom) <= zone.largeur && multipliee(bord.hauteur, plein.zoom) <= zone.hauteur)
+            return plein;
     }
     return essai(choix, zone);
 }

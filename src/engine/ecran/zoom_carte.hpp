@@ -6,13 +6,7 @@
 #include <array>
 #include <string>
 
-struct Jeu;
-
-struct Taille_zone {
-    int largeur = 0;
-    int hauteur = 0;
-    bool operator==(const Taille_zone&) const = default;
-};
+#include "engine/ecran/disposition.hpp"
 
 // The fixed sizes of "Taille de la carte", in percent, and the choice
 // "Ajuster à la fenêtre".
@@ -24,6 +18,9 @@ bool taille_connue(int choix);
 // Below this size laid out, the counters would fall out of the window: a
 // smaller window draws smaller instead.
 inline constexpr Taille_zone disposition_minimale{640, 500};
+// Nor may a window's inner size be smaller than this: the game area would be
+// drawn at less than half its size.
+inline constexpr Taille_zone zone_minimale{disposition_minimale.largeur / 2, disposition_minimale.hauteur / 2};
 
 // The largest zoom at which the whole map and the question panel fit in a
 // window's inner size without scroll bars.
@@ -64,7 +61,9 @@ struct Echelle_disposee {
     bool operator==(const Echelle_disposee&) const = default;
 };
 
-// What a window of inner size `zone` shows for a choice. A maximised window
-// is laid out for the whole screen, as the rules say, whenever all of that
-// layout fits in it; otherwise, and for any other window, for its own size.
-Echelle_disposee echelle_disposee(const Jeu& jeu, int choix, Taille_zone zone, bool maximisee);
+// What a window of inner size `zone` shows of `plateau` for a choice. A
+// maximised window is laid out for the whole screen, as the rules say,
+// whenever all of that layout fits in it; otherwise, and for any other
+// window, for its own size.
+Echelle_disposee echelle_disposee(const Plateau& plateau, Taille_zone ecran, int choix, Taille_zone zone,
+                                  bool maximisee);

@@ -1,6 +1,7 @@
 #include "engine/progres/fenetre_progres.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/francais.hpp"
 #include "engine/ecran/fenetre_centree.hpp"
@@ -37,12 +38,43 @@ std::string texte_reussite(const Bilan_question& b)
 
 }  // namespace
 
-Modele_progres::Modele_progres(Jeu& j) : jeu_(j)
+Controle place_progres(const Zone_ecran& zone)
 {
-    // On a smaller screen (a large text scale) the window fits it, and its content scrolls.
-    const int hauteur = std::min(HAUTEUR_PROGRES, jeu_.hauteur_ecran - MARGE_ECRAN_PROGRES);
-    const int largeur = LARGEUR_PROGRES + (hauteur < HAUTEUR_PROGRES ? LARGEUR_BARRE_PROGRES : 0);
-    fenetre = fenetre_centree(jeu_, std::min(largeur, jeu_.largeur_ecran), hauteur);
+    const int largeur_max = zone.largeur - BORDS_PROGRES;
+    const int hauteur_max = zone.hauteur - MARGE_ECRAN_PROGRES;
+    // A bar down the side of a content too high takes width, and a bar across
+    // one too wide takes height; where it scrolls both ways, the window is as
+    // large as the area anyway.
+    const bool defile_en_hauteur = hauteur_max < HAUTEUR_MIN_PROGRES;
+    const bool defile_en_largeur = largeur_max < LARGEUR_MIN_PROGRES;
+    const int largeur = std::min(LARGEUR_PROGRES + (defile_en_hauteur ? LARGEUR_BARRE_PROGRES : 0), largeur_max);
+    const int hauteur = std::min(HAUTEUR_PROGRES + (defile_en_largeur ? LARGEUR_BARRE_PROGRES : 0), hauteur_max);
+    return {zone.gauche + position_centree(zone.largeur, largeur), zone.haut + position_centree(zone.hauteur, hauteur),
+            largeur, hauteur, true};
+}
+
+Carte_reduite reduire_carte(Taille carte, Taille place)
+{
+    if (carte.largeur <= 0 || carte.hauteur <= 0) return {};
+    const double echelle = std::clamp(std::min(static_cast<double>(place.largeur) / carte.largeur,
+                                               static_cast<double>(place.hauteur) / carte.hauteur),
+                                      0.0, 1.0);
+    return {echelle, {static_cast<int>(std::floor(carte.largeur * echelle)),
+                      static_cast<int>(std::floor(carte.hauteur * echelle))}};
+}
+
+Taille Modele_progres::carte_a(double echelle) const
+{
+    return {static_cast<int>(std::lround(carte.largeur * echelle)), static_cast<int>(std::lround(carte.hauteur * echelle))};
+}
+
+Modele_progres::Modele_progres(Jeu& j) : carte(j.carte->taille), jeu_(j)
+{
+    fenetre = place_progres(jeu_.port.zone_libre());
+    for (int s = 1; s <= NB_ETAPES; ++s) textes.etapes.push_back(majuscule_initiale(nom_etape(static_cast<std::int16_t>(s))));
+    textes.bulle_a_part = "Un point creux, hors de la ligne : la partie est en cours à cette étape, ou elle y a posé "
+                          "moins de " + std::to_string(NB_MIN_QUESTIONS_COURBE) +
+                          " questions, ou moins qu'à une autre de ses étapes (étape quittée avant la fin).";
     for (const Donnees_pays& d : jeu_.table_pays) {
         gauche_pays.push_back(d.gauche_pays);
         haut_pays.push_back(d.haut_pays);
@@ -142,7 +174,7 @@ void Modele_progres::calculer()
     if (couteuses.empty() && !j.parties.empty()) couteuses.push_back("Aucune erreur : un sans-faute !");
 }
 
-const Carte& Modele_progres::carte() const { return *jeu_.carte; }
+const Carte& Modele_progres::carte_montree() const { return *jeu_.carte; }
 
 void progres_joueurs_commande(Jeu& jeu)
 {

@@ -9,18 +9,30 @@
 #include <vector>
 
 #include "data/etats.hpp"
+#include "data/geometrie.hpp"
 #include "engine/progres/entrainement.hpp"
 #include "engine/socle/plateau.hpp"
+#include "engine/socle/port.hpp"
 
 struct Carte;
 struct Jeu;
 
+// The window's inner size where the screen holds it: the map at
+// ECHELLE_CARTE_PROGRES beside the lists.
 constexpr int LARGEUR_PROGRES = 920;
 constexpr int HAUTEUR_PROGRES = 600;
-// What a screen keeps from the window's height: its title bar and a panel.
+// The least the parts need to show whole, the map reduced to
+// ECHELLE_MIN_CARTE_PROGRES: below it, the content scrolls.
+constexpr int LARGEUR_MIN_PROGRES = 780;
+constexpr int HAUTEUR_MIN_PROGRES = 540;
+// What the window's frame takes from the free area: its title bar and lower
+// edge, and its side edges.
 constexpr int MARGE_ECRAN_PROGRES = 48;
-// Room for the vertical scroll bar of a window cut to the screen's height.
+constexpr int BORDS_PROGRES = 8;
+// Room for a scroll bar beside or under a content cut to the screen.
 constexpr int LARGEUR_BARRE_PROGRES = 20;
+constexpr double ECHELLE_CARTE_PROGRES = 0.6;
+constexpr double ECHELLE_MIN_CARTE_PROGRES = 0.35;
 constexpr std::size_t NB_PLUS_FAIBLES = 10;
 
 struct Ligne_faible {
@@ -40,15 +52,49 @@ struct Point_courbe {
     bool operator==(const Point_courbe&) const = default;
 };
 
+// The window's inner area in `zone`, centred there: its preferred size where
+// the zone holds it, else as much as the zone gives, with room for the scroll
+// bar of a content cut short in the other direction.
+Controle place_progres(const Zone_ecran& zone);
+
+// The map at the largest scale that holds in `place`, its proportions kept,
+// never above its own size.
+struct Carte_reduite {
+    double echelle = 0;
+    Taille taille;
+};
+Carte_reduite reduire_carte(Taille carte, Taille place);
+
+// The texts of the window's parts, as the player reads them.
+struct Textes_progres {
+    std::string titre = "Progrès des joueurs";
+    std::string joueur = "Joueur :";
+    std::string etape = "Étape :";
+    std::vector<std::string> etapes;  // the stage kinds, 1..3 at 0..2
+    // The legend of the map's tints, one per step of Connaissance.
+    std::array<std::string, 5> connaissances{"jamais posé", "faible", "en progrès", "connu", "maîtrisé"};
+    std::string courbe = "Réussite du premier coup, partie après partie";
+    std::string a_part = "○ courte, quittée ou en cours";
+    std::string bulle_a_part;
+    std::string courbe_vide = "Aucune partie à cette étape";
+    std::string plus_faibles = "Les moins connus, non maîtrisés (trouvés du premier coup)";
+    std::string couteuses = "Ce qui a coûté le plus à la dernière partie";
+    std::string nb_a_entrainer = "Pays à entraîner :";
+    std::string entrainer = "Entraîner ces pays";
+    std::string fermer = "Fermer";
+};
+
 struct Modele_progres {
     explicit Modele_progres(Jeu& jeu);  // the window's load
 
-    Controle fenetre;  // the inner area, centred on the screen, and no larger than it
+    Controle fenetre;  // the inner area, centred on the screen's free part, and no larger than it
+    Textes_progres textes;
+    Taille carte;      // the map's picture, in its own pixels
     Sujet_aide sujet_aide = Sujet_aide::progres_joueurs;
 
     std::vector<std::string> joueurs;  // as last typed
     int joueur = -1;                   // index in `joueurs`; -1 when there is none
-    std::int16_t etape = 1;  // 1 countries, 2 capitals, 3 flags
+    std::int16_t etape = 1;            // 1 countries, 2 capitals, 3 flags
     std::string avertissement;         // why there is nothing to show, if so
 
     // One entry per country of the map, 1..n.
@@ -75,6 +121,11 @@ struct Modele_progres {
     void choisir_joueur(int index);
     void choisir_etape(std::int16_t s);
     void choisir_nb_a_entrainer(int n);  // kept within 5 and the map's count
+    // The lists show unless there is nothing to show.
+    bool listes_visibles() const { return avertissement.empty(); }
+    // The map as large as `place` holds it, or at that scale.
+    Carte_reduite carte_dans(Taille place) const { return reduire_carte(carte, place); }
+    Taille carte_a(double echelle) const;
     bool entrainement_possible() const { return joueur >= 0 && nb_a_maitriser > 0; }
     // "Entraîner ces pays": the window closes and the practice follows.
     void Bouton_entrainer_Click();
@@ -82,8 +133,7 @@ struct Modele_progres {
     // The countries the practice takes: the `nb_a_entrainer` weakest not yet
     // mastered, or all of those when fewer are left.
     std::vector<std::int16_t> pays_a_entrainer() const;
-
-    const Carte& carte() const;  // the map shown
+    const Carte& carte_montree() const;  // the map of the game, whose countries these are
 
 private:
     void calculer();

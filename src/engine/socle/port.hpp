@@ -17,6 +17,14 @@ struct Metriques_ecran {
     std::int32_t bits_par_pixel = 0;
 };
 
+// The part of a screen a window may take, its panels and docks left out.
+struct Zone_ecran {
+    std::int32_t gauche = 0;
+    std::int32_t haut = 0;
+    std::int32_t largeur = 0;
+    std::int32_t hauteur = 0;
+};
+
 struct Mode_ecran {
     std::int32_t largeur = 0;
     std::int32_t hauteur = 0;
@@ -46,6 +54,8 @@ public:
     virtual void fermer_programme() = 0;
 
     virtual Metriques_ecran metriques_ecran() = 0;
+    // The free part of the game's screen now, in device-independent pixels.
+    virtual Zone_ecran zone_libre() = 0;
     virtual std::vector<Mode_ecran> modes_affichage() = 0;
     // The mounted volumes, each by the folder it is mounted on: the drive
     // list of the file windows.
