@@ -62,9 +62,9 @@ Barre_menus::Barre_menus(QMenuBar* barre, Jeu& jeu, std::function<void()> apres)
 
     QMenu* scores = menu(QStringLiteral("Score"), &m.menu_scores);
     commande(scores, QStringLiteral("Niveau en cours"), [](Jeu& j) { afficher_meilleurs_scores(j, j.niveau); });
-    commande(scores, QStringLiteral("Niveau facile"), [](Jeu& j) { afficher_meilleurs_scores(j, 1); });
-    commande(scores, QStringLiteral("Niveau moyen"), [](Jeu& j) { afficher_meilleurs_scores(j, 2); });
-    commande(scores, QStringLiteral("Niveau difficile"), [](Jeu& j) { afficher_meilleurs_scores(j, 3); });
+    commande(scores, QStringLiteral("Niveau facile"), [](Jeu& j) { afficher_meilleurs_scores(j, Niveau::facile); });
+    commande(scores, QStringLiteral("Niveau moyen"), [](Jeu& j) { afficher_meilleurs_scores(j, Niveau::moyen); });
+    commande(scores, QStringLiteral("Niveau difficile"), [](Jeu& j) { afficher_meilleurs_scores(j, Niveau::difficile); });
     commande(scores, QStringLiteral("Remise à zéro"), raz_scores);
     commande(scores, QStringLiteral("Progrès des joueurs…"), progres_joueurs_commande);
 

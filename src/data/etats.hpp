@@ -48,6 +48,17 @@ constexpr bool montre_tous_les_pays(Mode_jeu mode)
     return est_parametrage(mode) || mode == Mode_jeu::revision;
 }
 
+// A game's level; its number is the one saved games hold and the row of its
+// best scores. "Apprentissage" plays at the easy level.
+enum class Niveau : std::int16_t {
+    aucun = 0,
+    facile = 1,
+    moyen = 2,
+    difficile = 3,
+};
+
+constexpr std::int16_t valeur(Niveau niveau) { return static_cast<std::int16_t>(niveau); }
+
 // What the file windows are opened for: saving a game or settings, loading
 // one, or (settings only) saving unchanged temporary settings with their scores.
 enum class Mode_dialogue : std::int16_t {

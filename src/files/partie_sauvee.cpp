@@ -23,8 +23,9 @@ Partie_sauvee interpreter(Lecteur_enregistrements& lecteur, const Carte& carte)
     partie.mode_jeu = lecteur.nouveau().entier();
     if (!est_etape(static_cast<Mode_jeu>(partie.mode_jeu))) throw Erreur_format("étape invalide");
     partie.nom_joueur = lecteur.nouveau().chaine();
-    partie.niveau = lecteur.nouveau().entier();
-    if (partie.niveau < 1 || partie.niveau > NB_NIVEAUX) throw Erreur_format("niveau invalide");
+    const std::int16_t niveau = lecteur.nouveau().entier();
+    if (niveau < 1 || niveau > NB_NIVEAUX) throw Erreur_format("niveau invalide");
+    partie.niveau = static_cast<Niveau>(niveau);
     partie.score = lecteur.nouveau().long_();
     const int n = carte.nb_pays();
     std::vector<bool> vu(static_cast<std::size_t>(n) + 1);
@@ -88,7 +89,7 @@ std::string octets_partie_sauvee(const Partie_sauvee& partie, const Carte& carte
     }
     ecrivain.nouveau().entier(partie.mode_jeu);
     ecrivain.nouveau().chaine(partie.nom_joueur);
-    ecrivain.nouveau().entier(partie.niveau);
+    ecrivain.nouveau().entier(valeur(partie.niveau));
     ecrivain.nouveau().long_(partie.score);
     for (std::int16_t i = 1; i <= carte.nb_pays(); ++i) ecrivain.nouveau().entier(i).entier(partie.etats[i]);
     return ecrivain.octets();

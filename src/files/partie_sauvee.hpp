@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/carte.hpp"
+#include "data/etats.hpp"
 #include "data/scores.hpp"
 #include "files/enregistrements.hpp"
 
@@ -30,7 +31,7 @@ struct Partie_sauvee {
     std::optional<Parametrage_embarque> parametrage;  // under the temporary settings only
     std::int16_t mode_jeu = 0;
     std::string nom_joueur;
-    std::int16_t niveau = 0;
+    Niveau niveau = Niveau::aucun;
     std::int32_t score = 0;
     std::vector<std::int16_t> etats;  // 1..n, as many as the map's countries
 };

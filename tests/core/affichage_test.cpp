@@ -42,7 +42,7 @@ TEST_F(Affichage, ImageDuRondSelonModeNiveauEtEtat)
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " niveau " + std::to_string(c.niveau) +
                      (c.apprentissage ? " apprentissage" : "") + " etat " + std::to_string(c.etat));
         jeu.mode_jeu = static_cast<Mode_jeu>(c.mode);
-        jeu.niveau = c.niveau;
+        jeu.niveau = Niveau{c.niveau};
         jeu.apprentissage = c.apprentissage;
         jeu.table_pays[7].etat = c.etat;
         jeu.plateau.rond[7].Picture = {S::rond, 0};
@@ -72,7 +72,7 @@ TEST_F(Affichage, VisibiliteDesImagesDUnPays)
                      (c.apprentissage ? " apprentissage" : "") + " etat " + std::to_string(c.etat) +
                      " exclu " + std::to_string(c.exclu));
         jeu.mode_jeu = static_cast<Mode_jeu>(c.mode);
-        jeu.niveau = c.niveau;
+        jeu.niveau = Niveau{c.niveau};
         jeu.apprentissage = c.apprentissage;
         jeu.table_pays[7].etat = c.etat;
         jeu.table_pays[7].exclu = c.exclu;
@@ -83,7 +83,7 @@ TEST_F(Affichage, VisibiliteDesImagesDUnPays)
     }
     // At a level outside 1..3 a stage leaves everything as it was.
     jeu.mode_jeu = Mode_jeu::capitales;
-    jeu.niveau = 0;
+    jeu.niveau = Niveau::aucun;
     jeu.plateau.pays[7].Visible = true;
     afficher_un_pays(jeu, 7);
     EXPECT_TRUE(jeu.plateau.pays[7].Visible);
@@ -93,7 +93,7 @@ TEST_F(Affichage, EtapeAvecLesPaysExclus)
 {
     for (int i = 1; i <= NB_PAYS_2001; ++i) jeu.table_pays[i].exclu = i % 2 == 0 ? -1 : 0;
     jeu.mode_jeu = Mode_jeu::pays;
-    jeu.niveau = 2;
+    jeu.niveau = Niveau::moyen;
     preparer_etape(jeu);
     afficher_pays(jeu);
     EXPECT_EQ(jeu.nb_restants, 23);
@@ -105,7 +105,7 @@ TEST_F(Affichage, EtapeAvecLesPaysExclus)
 
     for (int i = 1; i <= NB_PAYS_2001; ++i) jeu.table_pays[i].exclu = -1;
     jeu.apprentissage = true;
-    jeu.niveau = 1;
+    jeu.niveau = Niveau::facile;
     preparer_etape(jeu);
     afficher_pays(jeu);
     EXPECT_EQ(jeu.nb_restants, 0);
@@ -116,7 +116,7 @@ TEST_F(Affichage, EtapeAvecLesPaysExclus)
 TEST_F(Affichage, PreparerEtapeRemetLaCarteEtLesCompteursAZero)
 {
     jeu.mode_jeu = Mode_jeu::capitales;
-    jeu.niveau = 1;
+    jeu.niveau = Niveau::facile;
     regler_barre_h(jeu, 40);
     jeu.nb_erreurs = 5;
     jeu.pays_cherche = 12;
@@ -137,7 +137,7 @@ TEST_F(Affichage, PreparerEtapeRemetLaCarteEtLesCompteursAZero)
 TEST_F(Affichage, PanneauDeQuestionSelonLEtape)
 {
     const Plateau& p = jeu.plateau;
-    jeu.niveau = 1;
+    jeu.niveau = Niveau::facile;
     jeu.mode_jeu = Mode_jeu::pays;
     preparer_etape(jeu);
     montrer_panneau(jeu);

@@ -211,7 +211,7 @@ TEST_F(Commandes, annuler_oublie_les_pays_changes_et_rend_le_plateau_au_repos)
 TEST_F(Commandes, refuser_d_abandonner_la_partie_ne_change_rien)
 {
     jeu.mode_jeu = Mode_jeu::capitales;
-    jeu.niveau = 2;
+    jeu.niveau = Niveau::moyen;
     jeu.partie_vierge = false;
     port.sur_parametrage = [](Modele_parametrage&) { ADD_FAILURE() << "window opened"; };
     for (auto commande : {Menu_definir_Click, Menu_affiche_parametres_Click, Menu_recharger_Click}) {

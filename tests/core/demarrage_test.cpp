@@ -78,7 +78,7 @@ TEST_F(Demarrage, PremierLancementDansUnDossierVide)
     EXPECT_EQ(jeu.sons[1], dossier_jeu + "carte_er.wav");
     EXPECT_EQ(jeu.sons[5], dossier_jeu + "carte_hl.wav");
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
-    EXPECT_EQ(jeu.niveau, 0);
+    EXPECT_EQ(jeu.niveau, Niveau::aucun);
     EXPECT_TRUE(jeu.partie_vierge);
     EXPECT_FALSE(jeu.partie_terminee);
     EXPECT_FALSE(jeu.plateau.que_faire.Visible);

@@ -125,7 +125,7 @@ Partie_sauvee partie_fixture()
     p.fichier_param = "OSTRAL26.SCE";
     p.mode_jeu = valeur(Mode_jeu::capitales);
     p.nom_joueur = "Hélène";
-    p.niveau = 3;
+    p.niveau = Niveau::difficile;
     p.score = 987654;
     p.etats.assign(48, 0);
     for (int i = 1; i <= 20; ++i) p.etats[i] = -1;

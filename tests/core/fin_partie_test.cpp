@@ -14,7 +14,7 @@ class Fin_partie : public Jeu_demarre {
 protected:
     Fin_partie()
     {
-        jeu.niveau = 2;
+        jeu.niveau = Niveau::moyen;
         jeu.nom_joueur = "Zoé";
         jeu.mode_jeu = Mode_jeu::pays;
     }
@@ -61,7 +61,7 @@ TEST_F(Fin_partie, une_partie_gagnee_entre_dans_une_table_vide)
     EXPECT_EQ(fenetres_scores, 1);
     EXPECT_EQ(scores_vus.Etiquette, "Niveau moyen");
     EXPECT_EQ(scores_vus.valeurscore[1], "912345");
-    EXPECT_EQ(jeu.niveau_affiche, 2);
+    EXPECT_EQ(jeu.niveau_affiche, Niveau::moyen);
     EXPECT_TRUE(jeu.partie_terminee);
 }
 

@@ -29,9 +29,9 @@ TEST_F(Meilleurs_scores, chaque_niveau_a_sa_legende_et_la_fenetre_est_centree)
 {
     const char* legendes[] = {"", "Niveau facile", "Niveau moyen", "Niveau difficile"};
     for (std::int16_t n = 1; n <= 3; ++n) {
-        afficher_meilleurs_scores(jeu, n);
+        afficher_meilleurs_scores(jeu, Niveau{n});
         EXPECT_EQ(vu.Etiquette, legendes[n]);
-        EXPECT_EQ(jeu.niveau_affiche, n);
+        EXPECT_EQ(valeur(jeu.niveau_affiche), n);
     }
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(ouvertures, 3);
@@ -49,7 +49,7 @@ TEST_F(Meilleurs_scores, sans_niveau_choisi_le_niveau_facile_est_montre_apres_un
         EXPECT_EQ(port.messages.size(), 1u) << "the message comes first";
         vu = m;
     };
-    afficher_meilleurs_scores(jeu, 0);
+    afficher_meilleurs_scores(jeu, Niveau::aucun);
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].texte,
               "Le niveau de jeu n'a pas été sélectionné ; par défaut, je vous affiche le niveau facile");
@@ -57,7 +57,7 @@ TEST_F(Meilleurs_scores, sans_niveau_choisi_le_niveau_facile_est_montre_apres_un
     EXPECT_EQ(port.messages[0].icone, Icone::information);
     EXPECT_EQ(vu.Etiquette, "Niveau facile");
     EXPECT_EQ(vu.nomjoueur[1], "Ana");
-    EXPECT_EQ(jeu.niveau_affiche, 1);
+    EXPECT_EQ(jeu.niveau_affiche, Niveau::facile);
 }
 
 TEST_F(Meilleurs_scores, les_rangs_vides_ou_a_zero_restent_blancs)
@@ -66,7 +66,7 @@ TEST_F(Meilleurs_scores, les_rangs_vides_ou_a_zero_restent_blancs)
     jeu.meilleurs_scores[3][2] = {"Nul", 0};
     jeu.meilleurs_scores[3][3] = {"Perdu", -1234};
     jeu.nb_scores[3] = 3;
-    afficher_meilleurs_scores(jeu, 3);
+    afficher_meilleurs_scores(jeu, Niveau::difficile);
 
     EXPECT_EQ(vu.nomjoueur[1], "Élodie");
     EXPECT_EQ(vu.valeurscore[1], "999999");

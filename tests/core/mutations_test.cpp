@@ -126,7 +126,7 @@ void muter_parties(const Carte& carte, const Carte& autre, std::mt19937& alea)
     Partie_sauvee nommee;
     nommee.fichier_param = carte.fichier_param;
     nommee.mode_jeu = valeur(Mode_jeu::drapeaux);
-    nommee.niveau = 2;
+    nommee.niveau = Niveau::moyen;
     nommee.nom_joueur = "Frédéric";
     nommee.score = 123456;
     nommee.etats.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -154,7 +154,7 @@ void muter_parties(const Carte& carte, const Carte& autre, std::mt19937& alea)
         }
         const Partie_sauvee& partie = lu.partie;
         ASSERT_TRUE(est_etape(static_cast<Mode_jeu>(partie.mode_jeu)));
-        ASSERT_TRUE(partie.niveau >= 1 && partie.niveau <= 3);
+        ASSERT_TRUE(valeur(partie.niveau) >= 1 && valeur(partie.niveau) <= 3);
         ASSERT_EQ(partie.etats.size(), static_cast<std::size_t>(n) + 1);
         for (int i = 1; i <= n; ++i) ASSERT_TRUE(partie.etats[i] == 0 || partie.etats[i] == -1);
         if (partie.parametrage)

@@ -16,7 +16,7 @@ TEST_F(Nouvelle_partie, la_fenetre_se_centre_et_reprend_le_niveau_et_le_dernier_
     } cas[] = {{0, true, false, false}, {1, true, false, false}, {2, false, true, false}, {3, false, false, true}};
     jeu.nom_joueur = "Bob";
     for (const auto& c : cas) {
-        jeu.niveau = c.niveau;
+        jeu.niveau = Niveau{c.niveau};
         const Modele_nouvelle_partie m(jeu);
         EXPECT_EQ(m.niveau_facile, c.facile) << c.niveau;
         EXPECT_EQ(m.niveau_moyen, c.moyen) << c.niveau;
@@ -33,7 +33,7 @@ TEST_F(Nouvelle_partie, la_fenetre_se_centre_et_reprend_le_niveau_et_le_dernier_
 
 TEST_F(Nouvelle_partie, un_nom_vide_ou_d_espaces_est_refuse_et_la_fenetre_reste)
 {
-    jeu.niveau = 3;
+    jeu.niveau = Niveau::difficile;
     for (const char* nom : {"", "   "}) {
         oublier();
         Modele_nouvelle_partie m(jeu);
@@ -44,7 +44,7 @@ TEST_F(Nouvelle_partie, un_nom_vide_ou_d_espaces_est_refuse_et_la_fenetre_reste)
         EXPECT_EQ(port.messages[0].texte, "Veuillez indiquer votre nom (20 caractères maximum)");
         EXPECT_EQ(port.messages[0].titre, "Saisie incomplète");
         EXPECT_EQ(port.messages[0].icone, Icone::exclamation);
-        EXPECT_EQ(jeu.niveau, 3);
+        EXPECT_EQ(jeu.niveau, Niveau::difficile);
         EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     }
 }
@@ -86,7 +86,7 @@ TEST_F(Nouvelle_partie, ok_regle_le_niveau_allume_la_lampe_et_prend_la_premiere_
         jeu.apprentissage = !c.apprentissage;
         jeu.plateau.Bouton_gruge.Picture = {Sorte_image::Ampoule_eteinte, 0};
         commencer(c.choix);
-        EXPECT_EQ(jeu.niveau, c.niveau);
+        EXPECT_EQ(valeur(jeu.niveau), c.niveau);
         EXPECT_EQ(jeu.apprentissage, c.apprentissage);
         EXPECT_FALSE(jeu.aide_utilisee);
         EXPECT_EQ(jeu.plateau.Bouton_gruge.Picture.sorte, Sorte_image::Ampoule_allumee);
@@ -143,7 +143,7 @@ TEST_F(Nouvelle_partie, un_ordre_d_etapes_vide_vaut_annuler)
     jeu.ordre_etapes = {0, 0, 0, 0};
     commencer(Choix_niveau::difficile);
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
-    EXPECT_EQ(jeu.niveau, 3);
+    EXPECT_EQ(jeu.niveau, Niveau::difficile);
     EXPECT_EQ(visibles(jeu.plateau.rond), 0);
     EXPECT_FALSE(jeu.plateau.que_faire.Visible);
 }

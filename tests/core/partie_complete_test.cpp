@@ -84,7 +84,7 @@ TEST_F(Partie_complete, une_partie_gagnee_a_chaque_niveau)
         EXPECT_EQ(std::count(sons.begin(), sons.end(), "carte_ga.wav"), 3);
         EXPECT_EQ(sons.back(), "carte_ga.wav");
         EXPECT_EQ(fenetres_scores, 1);
-        EXPECT_EQ(jeu.niveau_affiche, c.table);
+        EXPECT_EQ(valeur(jeu.niveau_affiche), c.table);
         EXPECT_TRUE(jeu.partie_terminee);
         EXPECT_EQ(visibles(jeu.plateau.rond), 0);
         EXPECT_FALSE(jeu.plateau.que_faire.Visible);

@@ -32,7 +32,7 @@ protected:
                std::initializer_list<int> trouves, std::int32_t score)
     {
         jeu.nom_joueur = nom;
-        jeu.niveau = niveau;
+        jeu.niveau = Niveau{niveau};
         jeu.apprentissage = apprentissage;
         jeu.mode_jeu = mode;
         preparer_etape(jeu);
@@ -246,7 +246,7 @@ TEST_F(Partie, une_partie_sauvee_puis_reprise_revient_telle_quelle_avec_une_nouv
     reprendre("zoe.CAE");
 
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
-    EXPECT_EQ(jeu.niveau, 2);
+    EXPECT_EQ(jeu.niveau, Niveau::moyen);
     EXPECT_EQ(jeu.nom_joueur, "Zoé");
     EXPECT_EQ(jeu.score, score_sauve);
     for (int i = 1; i <= NB_PAYS_2001; ++i) EXPECT_EQ(jeu.table_pays[i].etat, etats[i]) << i;

@@ -46,7 +46,7 @@ protected:
         charger_noms_pays(jeu.table_pays, *jeu.carte);
         // A game in progress: stage 2 at level 3, a few countries found.
         jeu.mode_jeu = Mode_jeu::capitales;
-        jeu.niveau = 3;
+        jeu.niveau = Niveau::difficile;
         jeu.nom_joueur = "Hélène";
         jeu.score = 987654;
         jeu.ordre_etapes = {0, 2, 1, 0};
@@ -123,7 +123,7 @@ TEST_F(PartieSauvee, AllerRetourAvecLeParametrageTemporaire)
     // Another game meanwhile, under other settings.
     jeu.fichier_param = "AUTRE.SCE";
     jeu.mode_jeu = Mode_jeu::pays;
-    jeu.niveau = 1;
+    jeu.niveau = Niveau::facile;
     jeu.nom_joueur = "X";
     jeu.score = 1;
     jeu.ordre_etapes = {0, 3, 0, 0};
@@ -145,7 +145,7 @@ TEST_F(PartieSauvee, AllerRetourAvecLeParametrageTemporaire)
     EXPECT_EQ(jeu.meilleurs_scores[2][1].nom, "Sam");
     EXPECT_EQ(jeu.meilleurs_scores[2][1].score, 5000);
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
-    EXPECT_EQ(jeu.niveau, 3);
+    EXPECT_EQ(jeu.niveau, Niveau::difficile);
     EXPECT_EQ(jeu.nom_joueur, "Zoë Œil €");
     EXPECT_EQ(jeu.score, 987654);
     EXPECT_EQ(etats(), etats_sauves) << "the stage set-up ran before the states were restored";
@@ -181,7 +181,7 @@ TEST_F(PartieSauvee, ParametrageNommeSupprimeDepuisLaSauvegarde)
     for (int i = 1; i <= NB_PAYS_2001; ++i) EXPECT_EQ(jeu.table_pays[i].exclu, 0);
     for (int l = 1; l <= 3; ++l) EXPECT_EQ(jeu.nb_scores[l], 0);
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::capitales);
-    EXPECT_EQ(jeu.niveau, 3);
+    EXPECT_EQ(jeu.niveau, Niveau::difficile);
     EXPECT_EQ(jeu.nom_joueur, "Hélène");
     EXPECT_EQ(jeu.score, 987654);
     EXPECT_EQ(etats(), etats_sauves);
@@ -202,7 +202,7 @@ TEST_F(PartieSauvee, LIndexDeChaquePaireDesigneLePays)
     EXPECT_EQ(jeu.table_pays[16].etat, -1);
     EXPECT_EQ(jeu.table_pays[45].etat, -1);
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
-    EXPECT_EQ(jeu.niveau, 2);
+    EXPECT_EQ(jeu.niveau, Niveau::moyen);
     EXPECT_EQ(jeu.score, 4242);
 }
 

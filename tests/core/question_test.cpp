@@ -112,7 +112,7 @@ TEST_F(Tirage, la_question_montre_le_nom_la_capitale_ou_le_drapeau)
 {
     restants({14});
     jeu.mode_jeu = Mode_jeu::pays;
-    jeu.niveau = 2;
+    jeu.niveau = Niveau::moyen;
     jeu.plateau.Image_recherchee.Picture = {Sorte_image::drapeau, 1};
     tirer(0.0);
     EXPECT_EQ(jeu.plateau.Texte_a_chercher.Caption, "République française");
@@ -132,7 +132,7 @@ TEST_F(Tirage, la_question_montre_le_nom_la_capitale_ou_le_drapeau)
 TEST_F(Tirage, au_niveau_facile_la_forme_du_pays_est_centree_reduite_si_elle_deborde)
 {
     jeu.mode_jeu = Mode_jeu::pays;
-    jeu.niveau = 1;
+    jeu.niveau = Niveau::facile;
     Plateau& p = jeu.plateau;
     p.inv[14] = {};
     p.inv[14].Width = 165;

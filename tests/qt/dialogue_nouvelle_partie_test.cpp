@@ -48,7 +48,7 @@ protected:
 TEST_F(Dialogue_nouvelle_partie, la_fenetre_montre_le_dernier_nom_et_niveau_et_refuse_un_nom_vide)
 {
     jeu.nom_joueur = "Bob";
-    jeu.niveau = 2;
+    jeu.niveau = Niveau::moyen;
     Reponse_modale reponse([this](QWidget* f) {
         EXPECT_EQ(f->windowTitle(), "Nouvelle partie");
         EXPECT_EQ(f->property("sujet_aide").toInt(), 20);
@@ -75,7 +75,7 @@ TEST_F(Dialogue_nouvelle_partie, la_fenetre_montre_le_dernier_nom_et_niveau_et_r
     nouvelle_partie_commande(jeu);
     EXPECT_TRUE(reponse.a_repondu());
     EXPECT_EQ(jeu.nom_joueur, "  Zoé des Champs-Ély");
-    EXPECT_EQ(jeu.niveau, 1);
+    EXPECT_EQ(jeu.niveau, Niveau::facile);
     EXPECT_TRUE(jeu.apprentissage);
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.score, 999999);

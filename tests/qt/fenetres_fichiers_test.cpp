@@ -165,7 +165,7 @@ TEST_F(Fenetres_fichiers, reprendre_une_partie_d_un_double_clic_dans_un_autre_do
     EXPECT_TRUE(reponse.a_repondu());
     EXPECT_FALSE(fs::exists("sous/rangee.CAE"));
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
-    EXPECT_EQ(jeu.niveau, 3);
+    EXPECT_EQ(jeu.niveau, Niveau::difficile);
     EXPECT_EQ(jeu.nb_restants, NB_PAYS_2001 - 1);
 }
 

@@ -137,7 +137,7 @@ TEST_P(Taille_test, la_fenetre_est_disposee_pour_sa_taille_au_zoom)
     // The bars and the question panel inside the window, and shown.
     const QRect interieur(QPoint(0, 0), QSize(cas.largeur, cas.hauteur));
     jeu.mode_jeu = Mode_jeu::pays;
-    jeu.niveau = 1;  // the question's picture and text under the heading
+    jeu.niveau = Niveau::facile;  // the question's picture and text under the heading
     preparer_etape(jeu);
     fenetre->afficher();
     for (QWidget* w : std::initializer_list<QWidget*>{fenetre->barre_h, fenetre->barre_v, fenetre->que_faire,

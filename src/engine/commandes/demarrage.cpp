@@ -126,7 +126,7 @@ void initialiser_programme(Jeu& jeu)
     const char* noms_sons[6] = {"", "carte_er.wav", "carte_ok.wav", "carte_ga.wav", "carte_pe.wav", "carte_hl.wav"};
     for (int k = 1; k <= 5; ++k) jeu.sons[k] = dossier + noms_sons[k];
 
-    jeu.niveau = 0;
+    jeu.niveau = Niveau::aucun;
     cacher_panneau(jeu);
     jeu.carte_pleine_largeur = false;
     dimensionner_carte(jeu);

@@ -9,7 +9,7 @@ void revision(Jeu& jeu)
 {
     if (!confirmer_abandon(jeu)) return;
     jeu.mode_jeu = Mode_jeu::revision;
-    jeu.niveau = 1;
+    jeu.niveau = Niveau::facile;
     preparer_etape(jeu);
     cacher_panneau(jeu);
     jeu.carte_pleine_largeur = true;

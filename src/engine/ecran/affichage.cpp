@@ -41,9 +41,9 @@ void montrer_question(Jeu& jeu)
     switch (jeu.mode_jeu) {
     case Mode_jeu::pays:
         p.Texte_a_chercher.Visible = true;
-        if (jeu.niveau == 1)
+        if (jeu.niveau == Niveau::facile)
             montrer_image_question(p, true);
-        else if (jeu.niveau == 2 || jeu.niveau == 3)
+        else if (jeu.niveau == Niveau::moyen || jeu.niveau == Niveau::difficile)
             montrer_image_question(p, false);
         break;
     case Mode_jeu::capitales:
@@ -91,12 +91,12 @@ void preparer_etape(Jeu& jeu)
 
     switch (jeu.mode_jeu) {
     case Mode_jeu::pays:
-        if (jeu.niveau == 1) {
+        if (jeu.niveau == Niveau::facile) {
             placer_cadre_image(p);
             p.Texte_a_chercher.Left = p.Element_recherche.Left;
             p.Texte_a_chercher.Top = arrondi_pair(p.Element_recherche.Top + 1.1 * p.Element_recherche.Height);
             p.Texte_a_chercher.FontSize = 10;
-        } else if (jeu.niveau == 2 || jeu.niveau == 3) {
+        } else if (jeu.niveau == Niveau::moyen || jeu.niveau == Niveau::difficile) {
             texte_sous_titre(p, 10);
         }
         break;
@@ -175,14 +175,14 @@ void dessiner_rond(Jeu& jeu, std::int16_t i)
     case Mode_jeu::pays:
     case Mode_jeu::capitales:
     case Mode_jeu::drapeaux:
-        if (jeu.niveau == 1) {
+        if (jeu.niveau == Niveau::facile) {
             if (jeu.mode_jeu != Mode_jeu::pays)
                 prendre(Sorte_image::Rond_inv);
             else
                 prendre(jeu.apprentissage && d.etat != 0 ? Sorte_image::Interrogation : Sorte_image::Rondjaune);
-        } else if (jeu.niveau == 2) {
+        } else if (jeu.niveau == Niveau::moyen) {
             jaune_ou_rouge();
-        } else if (jeu.niveau == 3) {
+        } else if (jeu.niveau == Niveau::difficile) {
             prendre(Sorte_image::Rondjaune);
         }
         break;
@@ -203,16 +203,16 @@ void marquer_trouve(Jeu& jeu, std::int16_t i)
     Donnees_pays& d = jeu.table_pays[i];
     Image_ref& image = jeu.plateau.rond[i].Picture;
     switch (jeu.niveau) {
-    case 1:
+    case Niveau::facile:
         if (!est_etape(jeu.mode_jeu)) break;
         d.etat = -1;
         if (jeu.apprentissage && d.exclu == 0) image = {Sorte_image::Interrogation, 0};
         break;
-    case 2:
+    case Niveau::moyen:
         d.etat = -1;
         image = {Sorte_image::Rondrouge, 0};
         break;
-    case 3:
+    case Niveau::difficile:
         d.etat = -1;
         break;
     default:
@@ -231,11 +231,11 @@ void afficher_un_pays(Jeu& jeu, std::int16_t i)
 
     if (mode == Mode_jeu::aucun) {
         pays.Visible = inv.Visible = rond.Visible = false;
-    } else if (est_etape(mode) && jeu.niveau == 1) {
+    } else if (est_etape(mode) && jeu.niveau == Niveau::facile) {
         pays.Visible = mode != Mode_jeu::pays && d.etat == 0;
         inv.Visible = d.etat == -1;
         rond.Visible = jeu.apprentissage && d.exclu != -1 ? true : d.etat == 0;
-    } else if (est_etape(mode) && (jeu.niveau == 2 || jeu.niveau == 3)) {
+    } else if (est_etape(mode) && (jeu.niveau == Niveau::moyen || jeu.niveau == Niveau::difficile)) {
         pays.Visible = inv.Visible = false;
         rond.Visible = d.exclu != -1;
     } else if (montre_tous_les_pays(mode)) {

@@ -53,14 +53,14 @@ bool confirmer_abandon(Jeu& jeu)
 
 void fin_de_partie(Jeu& jeu)
 {
-    const std::int16_t niveau = jeu.niveau;
+    const Niveau niveau = jeu.niveau;
     jeu.progres.partie_finie();
     if (jeu.aide_utilisee) {
         jouer(jeu, son_perdu);
         jeu.port.message("Votre score n'est pas enregistré puisque vous avez utilisé l'assistance", titre_tour_gratuit,
                          Icone::information);
     } else {
-        classer_score(jeu, niveau);
+        classer_score(jeu, valeur(niveau));
     }
     jeu.niveau_affiche = niveau;
     montrer_meilleurs_scores(jeu);

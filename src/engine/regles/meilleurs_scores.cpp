@@ -6,11 +6,11 @@
 
 namespace {
 
-std::string legende_niveau(std::int16_t niveau)
+std::string legende_niveau(Niveau niveau)
 {
     switch (niveau) {
-    case 2: return "Niveau moyen";
-    case 3: return "Niveau difficile";
+    case Niveau::moyen: return "Niveau moyen";
+    case Niveau::difficile: return "Niveau difficile";
     default: return "Niveau facile";
     }
 }
@@ -22,14 +22,14 @@ Modele_scores preparer_scores(Jeu& jeu)
     Modele_scores m;
     m.fenetre = fenetre_centree(jeu, LARGEUR_SCORES, HAUTEUR_SCORES);
 
-    if (jeu.niveau_affiche == 0) {
+    if (jeu.niveau_affiche == Niveau::aucun) {
         jeu.port.message("Le niveau de jeu n'a pas été sélectionné ; par défaut, je vous affiche le niveau facile",
                          "Soyez plus précis dans vos requêtes...", Icone::information);
-        jeu.niveau_affiche = 1;
+        jeu.niveau_affiche = Niveau::facile;
     }
     m.Etiquette = legende_niveau(jeu.niveau_affiche);
 
-    const auto& table = jeu.meilleurs_scores[jeu.niveau_affiche];
+    const auto& table = jeu.meilleurs_scores[valeur(jeu.niveau_affiche)];
     for (int k = 1; k <= NB_RANGS; ++k) {
         // A score of 0 leaves its row blank, even among the entries in use.
         if (table[k].score == 0) continue;
@@ -45,7 +45,7 @@ void montrer_meilleurs_scores(Jeu& jeu)
     jeu.port.affichage_scores(modele);
 }
 
-void afficher_meilleurs_scores(Jeu& jeu, std::int16_t niveau_demande)
+void afficher_meilleurs_scores(Jeu& jeu, Niveau niveau_demande)
 {
     jeu.niveau_affiche = niveau_demande;
     montrer_meilleurs_scores(jeu);

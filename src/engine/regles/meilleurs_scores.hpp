@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/etats.hpp"
 #include "data/scores.hpp"
 #include "engine/socle/plateau.hpp"
 
@@ -29,7 +30,7 @@ Modele_scores preparer_scores(Jeu& jeu);
 // Opens the window on `niveau_affiche` and returns when it is closed.
 void montrer_meilleurs_scores(Jeu& jeu);
 // The Score menu's commands.
-void afficher_meilleurs_scores(Jeu& jeu, std::int16_t niveau_demande);
+void afficher_meilleurs_scores(Jeu& jeu, Niveau niveau_demande);
 // The command Score > "Remise à zéro".
 void raz_scores(Jeu& jeu);
 

@@ -14,8 +14,8 @@ Modele_nouvelle_partie::Modele_nouvelle_partie(Jeu& jeu) : jeu_(jeu)
 {
     fenetre = fenetre_centree(jeu, LARGEUR_NOUVELLE_PARTIE, HAUTEUR_NOUVELLE_PARTIE);
     // A learning game's level is 1, so "Apprentissage" is never preselected.
-    niveau_moyen = jeu.niveau == 2;
-    niveau_difficile = jeu.niveau == 3;
+    niveau_moyen = jeu.niveau == Niveau::moyen;
+    niveau_difficile = jeu.niveau == Niveau::difficile;
     niveau_facile = !niveau_moyen && !niveau_difficile;
     boite_nom_joueur = jeu.nom_joueur;
 }
@@ -32,11 +32,11 @@ void Modele_nouvelle_partie::ok()
     jeu_.apprentissage = false;
     jeu_.aide_utilisee = false;
     jeu_.plateau.Bouton_gruge.Picture = {Sorte_image::Ampoule_allumee, 0};
-    if (niveau_facile) jeu_.niveau = 1;
-    if (niveau_moyen) jeu_.niveau = 2;
-    if (niveau_difficile) jeu_.niveau = 3;
+    if (niveau_facile) jeu_.niveau = Niveau::facile;
+    if (niveau_moyen) jeu_.niveau = Niveau::moyen;
+    if (niveau_difficile) jeu_.niveau = Niveau::difficile;
     if (Niveau_apprentissage) {
-        jeu_.niveau = 1;
+        jeu_.niveau = Niveau::facile;
         jeu_.apprentissage = true;
     }
     jeu_.mode_jeu = mode_etape(jeu_.ordre_etapes[1]);

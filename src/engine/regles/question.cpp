@@ -69,7 +69,7 @@ void tirer_question(Jeu& jeu)
     switch (jeu.mode_jeu) {
     case Mode_jeu::pays:
         jeu.plateau.Texte_a_chercher.Caption = d.nom_officiel;
-        if (jeu.niveau == 1) montrer_forme(jeu, choisi);
+        if (jeu.niveau == Niveau::facile) montrer_forme(jeu, choisi);
         break;
     case Mode_jeu::capitales:
         jeu.plateau.Texte_a_chercher.Caption = d.capitale;

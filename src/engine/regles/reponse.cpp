@@ -146,7 +146,7 @@ void bonne_reponse(Jeu& jeu)
     const std::int16_t p = jeu.pays_cherche;
     Image& rond = jeu.plateau.rond[p];
 
-    if (jeu.niveau == 1 && jeu.gruge_question) {
+    if (jeu.niveau == Niveau::facile && jeu.gruge_question) {
         // The black circle goes; the country stays to be found.
         if (est_etape(jeu.mode_jeu)) prendre_image(rond, rond_a_trouver(jeu));
     } else {

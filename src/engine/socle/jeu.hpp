@@ -39,7 +39,7 @@ struct Jeu {
 
     // Game.
     Mode_jeu mode_jeu = Mode_jeu::aucun;
-    std::int16_t niveau = 0;
+    Niveau niveau = Niveau::aucun;
     bool apprentissage = false;
     std::array<std::int16_t, 4> ordre_etapes{0, 1, 2, 3};  // 1..3
     std::int32_t score = 0;
@@ -56,7 +56,7 @@ struct Jeu {
     bool carte_pleine_largeur = false;
     std::int16_t hauteur_cadre = 0;
     std::int16_t largeur_cadre = 0;
-    std::int16_t niveau_affiche = 0;
+    Niveau niveau_affiche = Niveau::aucun;
     std::array<std::string, 6> sons{};  // 1..5
     std::string fichier_aide;
 
