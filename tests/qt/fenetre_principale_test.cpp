@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QMenuBar>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -16,6 +15,7 @@
 
 #include "app/case_modele.hpp"
 #include "app/fenetre_principale.hpp"
+#include "app/reglages.hpp"
 #include "dialogs/images.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
@@ -30,7 +30,7 @@ class Fenetre_principale_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).clear();  // 100 %, as on a first start
+        reglages().clear();  // 100 %, as on a first start
         fenetre = std::make_unique<Fenetre_principale>(jeu);
         // An inner size of the scripted screen's 1024 x 768: its own layout.
         fenetre->resize(1024, 768 + fenetre->menuBar()->sizeHint().height());

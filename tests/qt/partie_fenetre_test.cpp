@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 
 #include <filesystem>
@@ -27,6 +26,7 @@
 #include "app/fenetre_principale.hpp"
 #include "app/gardes_fenetres.hpp"
 #include "app/port_qt.hpp"
+#include "app/reglages.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "engine/socle/jeu.hpp"
 #include "engine/socle/releve.hpp"
@@ -211,7 +211,7 @@ TEST_F(Partie_fenetre, l_aide_d_une_fenetre_modale_s_ouvre_devant_elle_et_lui_su
 // click; the command in "Outils" turns it off, and the choice is kept.
 TEST_F(Partie_fenetre, un_clic_errone_nomme_le_pays_clique_sans_gener_le_suivant)
 {
-    QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).remove("nommer_clic_errone");
+    reglages().remove("nommer_clic_errone");
     ASSERT_TRUE(commencer_partie({11, 14, 20}, {0, 1, 0, 0}));
 
     auto* nom = fenetre->carte->findChild<QLabel*>("nom_clic_errone");
@@ -237,7 +237,7 @@ TEST_F(Partie_fenetre, un_clic_errone_nomme_le_pays_clique_sans_gener_le_suivant
     ASSERT_NE(commande, nullptr);
     EXPECT_TRUE(commande->isCheckable() && commande->isChecked());
     commande->trigger();
-    EXPECT_FALSE(QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).value("nommer_clic_errone").toBool());
+    EXPECT_FALSE(reglages().value("nommer_clic_errone").toBool());
     cliquer(faux);
     EXPECT_FALSE(nom->isVisible());
     commande->trigger();

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QSettings>
 #include <QWheelEvent>
 
 #include <array>
@@ -18,6 +17,7 @@
 
 #include "app/etiquette_clic_errone.hpp"
 #include "app/fenetre_principale.hpp"
+#include "app/reglages.hpp"
 #include "core/dossier_temporaire.hpp"
 #include "core/port_factice.hpp"
 #include "dialogs/images.hpp"
@@ -44,7 +44,7 @@ class Zoom_fenetre_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).clear();
+        reglages().clear();
         ouvrir();
     }
 
@@ -308,7 +308,7 @@ TEST_F(Zoom_fenetre_test, les_pas_partent_de_la_taille_choisie_que_la_fenetre_ne
     dimensionner(2048, 1536);
     EXPECT_NEAR(z(), 2.0, 1e-9);
     EXPECT_EQ(tailles_du_menu(*fenetre).front(), "200 %");
-    EXPECT_EQ(QSettings(QStringLiteral("ostral"), QStringLiteral("ostral")).value("carte/taille").toInt(), 200);
+    EXPECT_EQ(reglages().value("carte/taille").toInt(), 200);
 }
 
 // The wheel over a bar moves the map as over the map, by the rules' steps and
