@@ -1,6 +1,8 @@
 #pragma once
 // The game's named states. Their numbers are those stored in files and in the
 // help file's anchors, so they must never change.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // What the main window is doing; decides what a circle click means.
@@ -16,24 +18,52 @@ enum class Mode_jeu : std::int16_t {
 
 constexpr std::int16_t valeur(Mode_jeu mode) { return static_cast<std::int16_t>(mode); }
 
-// A stage kind of `ordre_etapes` (0 for none, 1..3) is the mode that plays it.
-constexpr Mode_jeu mode_etape(std::int16_t etape) { return static_cast<Mode_jeu>(etape); }
-
-// What a stage kind (1..3) asks for, as its texts name it: "pays",
-// "capitales", "drapeaux".
-constexpr const char* nom_etape(std::int16_t etape)
-{
-    switch (etape) {
-    case 1: return "pays";
-    case 2: return "capitales";
-    default: return "drapeaux";
-    }
-}
-
 // One of the three stages of a game: a country is asked and a click answers it.
 constexpr bool est_etape(Mode_jeu mode)
 {
     return mode == Mode_jeu::pays || mode == Mode_jeu::capitales || mode == Mode_jeu::drapeaux;
+}
+
+// A stage kind: what a stage asks for. Its number is the one files hold and
+// that of the mode playing it; `aucune` fills the unused ranks of a game's
+// stage order.
+enum class Etape : std::int16_t {
+    aucune = 0,
+    pays = 1,
+    capitales = 2,
+    drapeaux = 3,
+};
+
+constexpr int NB_ETAPES = 3;
+// The stage kinds a stage can play, in their numbers' order.
+constexpr std::array<Etape, NB_ETAPES> ETAPES{Etape::pays, Etape::capitales, Etape::drapeaux};
+
+// The stage kinds of a game in play order at ranks 1..3, rank 0 unused; the
+// first `aucune` ends the game.
+using Ordre_etapes = std::array<Etape, 4>;
+
+// A game of the one stage kind `etape`, as a practice plays.
+constexpr Ordre_etapes etape_seule(Etape etape) { return {Etape::aucune, etape, Etape::aucune, Etape::aucune}; }
+
+constexpr std::int16_t valeur(Etape etape) { return static_cast<std::int16_t>(etape); }
+// A stage kind's row in the per-stage tables, whose row 0 stays unused.
+constexpr std::size_t indice(Etape etape) { return static_cast<std::size_t>(etape); }
+
+constexpr Mode_jeu mode_etape(Etape etape) { return static_cast<Mode_jeu>(etape); }
+// The stage kind a mode plays; none outside the stages.
+constexpr Etape etape_du_mode(Mode_jeu mode) { return est_etape(mode) ? static_cast<Etape>(mode) : Etape::aucune; }
+
+// What a stage kind asks for, as its texts name it: "pays", "capitales",
+// "drapeaux".
+constexpr const char* nom_etape(Etape etape)
+{
+    switch (etape) {
+    case Etape::pays: return "pays";
+    case Etape::capitales: return "capitales";
+    case Etape::drapeaux: return "drapeaux";
+    case Etape::aucune: break;
+    }
+    return "";
 }
 
 // Settings shown on the map, for editing or for display.

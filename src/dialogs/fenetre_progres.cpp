@@ -143,7 +143,7 @@ private:
         etape_ = new QComboBox(contenu);
         etape_->setObjectName("etape");
         for (const std::string& nom : textes.etapes) etape_->addItem(qt(nom));
-        etape_->setCurrentIndex(modele_.etape - 1);
+        etape_->setCurrentIndex(valeur(modele_.etape) - 1);
         choix->addWidget(new QLabel(qt(textes.joueur)));
         choix->addWidget(joueur_, 1);
         choix->addSpacing(joueur_->fontMetrics().averageCharWidth() * 2);
@@ -213,7 +213,7 @@ private:
             afficher();
         });
         connect(etape_, &QComboBox::currentIndexChanged, this, [this](int i) {
-            modele_.choisir_etape(static_cast<std::int16_t>(i + 1));
+            if (i >= 0) modele_.choisir_etape(ETAPES[static_cast<std::size_t>(i)]);
             afficher();
         });
         connect(nombre_, &QSpinBox::valueChanged, this, [this](int n) { modele_.choisir_nb_a_entrainer(n); });

@@ -41,7 +41,7 @@ void interpreter(Parametrage_lu& lu, std::string_view octets, const Carte& carte
         std::int16_t n = relecteur.nouveau().entier();
         if (n > 3 || n < -1) throw Erreur_format("nombre d'étapes invalide");
         if (n < 0) n = 0;
-        for (int k = 1; k <= 3; ++k) p.ordre_etapes[k] = k <= n ? lire_etape(relecteur.nouveau()) : std::int16_t{0};
+        for (int k = 1; k <= 3; ++k) p.ordre_etapes[k] = k <= n ? lire_etape(relecteur.nouveau()) : Etape::aucune;
         lire_exclusions(p, relecteur, carte);
     }
     while (relecteur.reste_enregistrement())
@@ -80,7 +80,7 @@ std::string octets_fichier_param(const Parametrage& p, bool avec_scores, const C
     Ecrivain_enregistrements ecrivain;
     ecrivain.nouveau().chaine(carte.entete);
     ecrivain.nouveau().entier(3);
-    for (int k = 1; k <= 3; ++k) ecrivain.nouveau().entier(p.ordre_etapes[k]);
+    for (int k = 1; k <= 3; ++k) ecrivain.nouveau().entier(valeur(p.ordre_etapes[k]));
     for (int i = 1; i <= carte.nb_pays(); ++i) ecrivain.nouveau().entier(p.exclus[i]);
     if (avec_scores) ecrire_scores(ecrivain, p.meilleurs_scores, p.nb_scores);
     return ecrivain.octets();

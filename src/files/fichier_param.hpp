@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/carte.hpp"
+#include "data/etats.hpp"
 #include "data/scores.hpp"
 #include "files/enregistrements.hpp"
 
@@ -17,7 +18,7 @@
 std::size_t taille_max_fichier_param(const Carte& carte);
 
 struct Parametrage {
-    std::array<std::int16_t, 4> ordre_etapes{0, 1, 2, 3};  // 1..3
+    Ordre_etapes ordre_etapes{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux};
     std::vector<std::int16_t> exclus;                     // 1..n, as many as the map's countries
     Table_scores meilleurs_scores{};
     Compte_scores nb_scores{};

@@ -32,7 +32,7 @@ public:
     }
     std::uint32_t compte() { return nombre(COMPTE_MAX); }
     std::uint32_t jour() { return nombre(UINT32_MAX); }
-    std::int16_t etape() { return static_cast<std::int16_t>(non_nul(nombre(NB_ETAPES))); }
+    Etape etape() { return static_cast<Etape>(non_nul(nombre(NB_ETAPES))); }
     std::int16_t pays() { return static_cast<std::int16_t>(non_nul(nombre(nb_pays_))); }
     std::uint32_t nb_pays() const { return nb_pays_; }
     // Every field was read, and no more.
@@ -94,7 +94,7 @@ const std::map<std::string, std::string, std::less<>>& petites_lettres()
 
 void lire_bilan(Champs& c, Progres_joueur& joueur, std::array<std::array<bool, NB_PAYS_MAX + 1>, NB_ETAPES + 1>& vus)
 {
-    const std::int16_t s = c.etape();
+    const std::size_t s = indice(c.etape());
     const std::int16_t p = c.pays();
     if (vus[s][p]) throw Endommage{};
     vus[s][p] = true;
@@ -113,9 +113,9 @@ void lire_partie(Champs& c, Progres_joueur& joueur)
     if (joueur.parties.size() == NB_MAX_PARTIES) throw Endommage{};
     Partie_jouee& partie = joueur.parties.emplace_back();
     partie.jour = c.jour();
-    for (int s = 1; s <= NB_ETAPES; ++s) {
-        partie.posees[s] = static_cast<std::uint16_t>(c.nombre(c.nb_pays()));
-        partie.du_premier_coup[s] = static_cast<std::uint16_t>(c.nombre(partie.posees[s]));
+    for (const Etape e : ETAPES) {
+        partie.posees[indice(e)] = static_cast<std::uint16_t>(c.nombre(c.nb_pays()));
+        partie.du_premier_coup[indice(e)] = static_cast<std::uint16_t>(c.nombre(partie.posees[indice(e)]));
     }
     c.fin();
 }
@@ -160,26 +160,27 @@ std::string progres_vers_octets(const Releve_progres& releve)
         sortie += "J ";
         sortie += joueur.nom;
         sortie += '\n';
-        for (int s = 1; s <= NB_ETAPES; ++s)
+        for (const Etape e : ETAPES)
             for (int p = 1; p <= NB_PAYS_MAX; ++p) {
-                const Bilan_question& b = joueur.bilans[s][p];
+                const Bilan_question& b = joueur.bilans[indice(e)][p];
                 if (b == Bilan_question{}) continue;
                 sortie += 'Q';
-                ecrire_nombres(sortie, {std::uint64_t(s), std::uint64_t(p), b.posees, b.du_premier_coup, b.erreurs,
+                ecrire_nombres(sortie, {std::uint64_t(valeur(e)), std::uint64_t(p), b.posees, b.du_premier_coup, b.erreurs,
                                         b.lampes, b.dernier_jour});
             }
         for (const Partie_jouee& partie : joueur.parties) {
             sortie += 'P';
-            ecrire_nombres(sortie, {partie.jour, partie.posees[1], partie.du_premier_coup[1], partie.posees[2],
-                                    partie.du_premier_coup[2], partie.posees[3], partie.du_premier_coup[3]});
+            constexpr std::size_t p = indice(Etape::pays), c = indice(Etape::capitales), d = indice(Etape::drapeaux);
+            ecrire_nombres(sortie, {partie.jour, partie.posees[p], partie.du_premier_coup[p], partie.posees[c],
+                                    partie.du_premier_coup[c], partie.posees[d], partie.du_premier_coup[d]});
         }
         for (const Question_couteuse& q : joueur.couteuses) {
             sortie += 'C';
-            ecrire_nombres(sortie, {std::uint64_t(q.etape), std::uint64_t(q.pays), q.erreurs, q.lampes, q.points});
+            ecrire_nombres(sortie, {std::uint64_t(valeur(q.etape)), std::uint64_t(q.pays), q.erreurs, q.lampes, q.points});
         }
         for (const Question_en_suspens& q : joueur.en_suspens) {
             sortie += 'S';
-            ecrire_nombres(sortie, {std::uint64_t(q.etape), std::uint64_t(q.pays), q.score});
+            ecrire_nombres(sortie, {std::uint64_t(valeur(q.etape)), std::uint64_t(q.pays), q.score});
         }
     }
     return sortie;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/carte.hpp"
+#include "data/etats.hpp"
 
 // No honest file comes near this: 20 players take under 100 KB.
 constexpr std::size_t TAILLE_MAX_PROGRES = 4 * 1024 * 1024;
@@ -26,7 +27,6 @@ constexpr std::size_t nb_max_en_suspens(int nb_pays) { return 3 * static_cast<st
 // 20 characters of up to 4 bytes.
 constexpr std::size_t LONGUEUR_MAX_NOM = 80;
 constexpr std::uint32_t SCORE_MAX = 999999;
-constexpr int NB_ETAPES = 3;  // stage kinds: 1 countries, 2 capitals, 3 flags
 
 // One country in one stage kind, over all the player's games.
 struct Bilan_question {
@@ -41,13 +41,13 @@ struct Bilan_question {
 // One game (or the part of it played before it was saved).
 struct Partie_jouee {
     std::uint32_t jour = 0;
-    std::array<std::uint16_t, NB_ETAPES + 1> posees{};  // [1..3]
-    std::array<std::uint16_t, NB_ETAPES + 1> du_premier_coup{};  // [1..3]
+    std::array<std::uint16_t, NB_ETAPES + 1> posees{};  // [indice(etape)]
+    std::array<std::uint16_t, NB_ETAPES + 1> du_premier_coup{};  // [indice(etape)]
     bool operator==(const Partie_jouee&) const = default;
 };
 
 struct Question_couteuse {
-    std::int16_t etape = 0;
+    Etape etape = Etape::aucune;
     std::int16_t pays = 0;
     std::uint32_t erreurs = 0;
     std::uint32_t lampes = 0;
@@ -59,7 +59,7 @@ struct Question_couteuse {
 // saved, in that stage kind at that score: the resumed game takes it as
 // missed already.
 struct Question_en_suspens {
-    std::int16_t etape = 0;
+    Etape etape = Etape::aucune;
     std::int16_t pays = 0;
     std::uint32_t score = 0;
     bool operator==(const Question_en_suspens&) const = default;
@@ -67,7 +67,7 @@ struct Question_en_suspens {
 
 struct Progres_joueur {
     std::string nom;  // as last typed, cleaned by nom_de_joueur
-    // [etape][pays]: the countries of the map, the rest of the table unused.
+    // [indice(etape)][pays]: the countries of the map, the rest of the table unused.
     std::array<std::array<Bilan_question, NB_PAYS_MAX + 1>, NB_ETAPES + 1> bilans{};
     std::vector<Partie_jouee> parties;                 // oldest first
     std::vector<Question_couteuse> couteuses;          // of the last game, costliest first

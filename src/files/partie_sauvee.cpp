@@ -20,8 +20,8 @@ Partie_sauvee interpreter(Lecteur_enregistrements& lecteur, const Carte& carte)
         if (n < 0) throw Erreur_format("nombre de scores invalide");
         for (int k = 0; k < n; ++k) ajouter_score(p.meilleurs_scores, p.nb_scores, lire_score(lecteur.nouveau()));
     }
-    partie.mode_jeu = lecteur.nouveau().entier();
-    if (!est_etape(static_cast<Mode_jeu>(partie.mode_jeu))) throw Erreur_format("étape invalide");
+    partie.etape = lire_etape(lecteur.nouveau());
+    if (partie.etape == Etape::aucune) throw Erreur_format("étape invalide");
     partie.nom_joueur = lecteur.nouveau().chaine();
     const std::int16_t niveau = lecteur.nouveau().entier();
     if (niveau < 1 || niveau > NB_NIVEAUX) throw Erreur_format("niveau invalide");
@@ -83,11 +83,11 @@ std::string octets_partie_sauvee(const Partie_sauvee& partie, const Carte& carte
     ecrivain.nouveau().chaine(partie.fichier_param);
     if (partie.parametrage) {
         const Parametrage_embarque& p = *partie.parametrage;
-        for (int k = 1; k <= 3; ++k) ecrivain.nouveau().entier(p.ordre_etapes[k]);
+        for (int k = 1; k <= 3; ++k) ecrivain.nouveau().entier(valeur(p.ordre_etapes[k]));
         ecrivain.nouveau().entier(static_cast<std::int16_t>(p.nb_scores[1] + p.nb_scores[2] + p.nb_scores[3]));
         ecrire_scores(ecrivain, p.meilleurs_scores, p.nb_scores);
     }
-    ecrivain.nouveau().entier(partie.mode_jeu);
+    ecrivain.nouveau().entier(valeur(partie.etape));
     ecrivain.nouveau().chaine(partie.nom_joueur);
     ecrivain.nouveau().entier(valeur(partie.niveau));
     ecrivain.nouveau().long_(partie.score);

@@ -21,7 +21,7 @@ std::size_t taille_max_partie(const Carte& carte);
 
 // What the temporary settings carry inside a saved game.
 struct Parametrage_embarque {
-    std::array<std::int16_t, 4> ordre_etapes{};
+    Ordre_etapes ordre_etapes{};
     Table_scores meilleurs_scores{};
     Compte_scores nb_scores{};
 };
@@ -29,7 +29,7 @@ struct Parametrage_embarque {
 struct Partie_sauvee {
     std::string fichier_param;
     std::optional<Parametrage_embarque> parametrage;  // under the temporary settings only
-    std::int16_t mode_jeu = 0;
+    Etape etape = Etape::aucune;  // the stage being played
     std::string nom_joueur;
     Niveau niveau = Niveau::aucun;
     std::int32_t score = 0;

@@ -25,9 +25,9 @@ void ecrire_scores(Ecrivain_enregistrements& ecrivain, const Table_scores& table
             ecrivain.nouveau().chaine(table[l][r].nom).long_(table[l][r].score).entier(l);
 }
 
-std::int16_t lire_etape(Lecteur_enregistrements& lecteur)
+Etape lire_etape(Lecteur_enregistrements& lecteur)
 {
     const std::int16_t etape = lecteur.entier();
-    if (etape < 0 || etape > 3) throw Erreur_format("étape invalide");
-    return etape;
+    if (etape < 0 || etape > NB_ETAPES) throw Erreur_format("étape invalide");
+    return static_cast<Etape>(etape);
 }

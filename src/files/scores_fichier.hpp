@@ -3,6 +3,7 @@
 // records (String name, Long score, Integer level, packed) and stage kinds.
 #include <cstdint>
 
+#include "data/etats.hpp"
 #include "data/scores.hpp"
 #include "files/enregistrements.hpp"
 
@@ -22,4 +23,4 @@ void ecrire_scores(Ecrivain_enregistrements& ecrivain, const Table_scores& table
 
 // A stage kind: 0 (no stage) to 3. Any other value would send the game into
 // a mode that is not a stage, so it makes the file unreadable.
-std::int16_t lire_etape(Lecteur_enregistrements& lecteur);
+Etape lire_etape(Lecteur_enregistrements& lecteur);

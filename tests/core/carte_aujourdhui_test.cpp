@@ -181,7 +181,7 @@ TEST_F(Carte_aujourdhui, UnePartieEntiereLaisseLesFichiersDe2001)
     // Back on the map of 2001, its settings and scores are as they were.
     ASSERT_TRUE(changer_de_carte(jeu, carte_2001()));
     EXPECT_EQ(jeu.fichier_param, "OSTRAL.SCE");
-    EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 2, 1, 3}));
+    EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::capitales, Etape::pays, Etape::drapeaux}));
     EXPECT_EQ(jeu.meilleurs_scores[1][1].nom, "Alice");
     EXPECT_EQ(jeu.table_pays[2].exclu, -1);
     EXPECT_EQ(nb_pays(jeu.table_pays), 45);

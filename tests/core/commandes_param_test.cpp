@@ -43,7 +43,7 @@ struct Cas_ok {
     std::string fichier_param;
     int nb_scores;
     std::int16_t mode_jeu;
-    std::array<std::int16_t, 4> ordre;
+    Ordre_etapes ordre;
 };
 
 void PrintTo(const Cas_ok& cas, std::ostream* os) { *os << cas.nom; }
@@ -122,9 +122,9 @@ TEST_P(Ok_du_panneau, ecrit_ce_qu_il_faut)
     }
 }
 
-constexpr std::array<std::int16_t, 4> ordre_123{0, 1, 2, 3};
-constexpr std::array<std::int16_t, 4> ordre_130{0, 1, 3, 0};
-constexpr std::array<std::int16_t, 4> ordre_100{0, 1, 0, 0};
+constexpr Ordre_etapes ordre_123{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux};
+constexpr Ordre_etapes ordre_130{Etape::aucune, Etape::pays, Etape::drapeaux, Etape::aucune};
+constexpr Ordre_etapes ordre_100{Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune};
 
 INSTANTIATE_TEST_SUITE_P(
     Panneau, Ok_du_panneau,
@@ -225,12 +225,12 @@ TEST_F(Commandes, refuser_d_abandonner_la_partie_ne_change_rien)
 TEST_F(Commandes, recharger_montre_le_parametrage_quelle_que_soit_l_issue_de_la_fenetre)
 {
     jeu.fichier_param = "OSTRAL.SCE";
-    jeu.ordre_etapes = {0, 3, 2, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::capitales, Etape::aucune};
     jeu.table_pays[9].exclu = -1;
     jeu.fichier_param = "autre.SCE";
     ASSERT_TRUE(ecrire_fichier_param(jeu, false));
     jeu.fichier_param = "OSTRAL.SCE";
-    jeu.ordre_etapes = {0, 1, 2, 3};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux};
     jeu.table_pays[9].exclu = 0;
 
     port.sur_parametrage = [&](Modele_parametrage& m) {
@@ -252,7 +252,7 @@ TEST_F(Commandes, recharger_montre_le_parametrage_quelle_que_soit_l_issue_de_la_
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::affichage_parametrage);
     EXPECT_EQ(jeu.fichier_param, chemin);
     EXPECT_EQ(jeu.plateau.LBL_Param[3].Caption, "Nom du fichier paramétrage :\n" + chemin);
-    EXPECT_EQ(grille_bouton(1, 3), 3);
+    EXPECT_EQ(grille_bouton(1, Etape::drapeaux), 3);
     EXPECT_EQ(jeu.plateau.Bouton[3].Value, 1);
     EXPECT_EQ(jeu.plateau.rond[9].Picture.sorte, Sorte_image::Rondrouge);
     EXPECT_FALSE(lire_fichier_ini(carte_2001().fichier_ini));

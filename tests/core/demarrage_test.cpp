@@ -51,7 +51,7 @@ TEST_F(Demarrage, PremierLancementDansUnDossierVide)
     EXPECT_EQ(port.messages[0].titre, "Création du fichier Info");
     EXPECT_EQ(fs::file_size("OSTRAL.INF"), 29250u);
     EXPECT_EQ(jeu.fichier_param, "OSTRAL.SCE");
-    EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 1, 2, 3}));
+    EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}));
     EXPECT_EQ(jeu.nb_scores, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
     EXPECT_FALSE(fichier_existe("OSTRAL.SCE"));
     EXPECT_FALSE(fichier_existe("OSTRAL.INI"));
@@ -132,7 +132,7 @@ TEST_F(Demarrage, FichierDeDemarrage)
         preparer_ecran_attente(jeu_cas);
         charger_ecran_principal(jeu_cas);
         EXPECT_EQ(jeu_cas.fichier_param, c.attendu);
-        EXPECT_EQ(jeu_cas.ordre_etapes, (std::array<std::int16_t, 4>{0, 1, 2, 3}));
+        EXPECT_EQ(jeu_cas.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}));
         EXPECT_EQ(lire_fichier(carte_2001().fichier_ini, TAILLE_ENREGISTREMENT), avant);
         bool message_vu = false;
         for (const auto& m : port_cas.messages) message_vu |= m.titre == "Fichier de démarrage ignoré";

@@ -186,13 +186,13 @@ protected:
     void SetUp() override
     {
         jeu.fichier_param = "autre.SCE";
-        jeu.ordre_etapes = {0, 2, 0, 0};
+        jeu.ordre_etapes = {Etape::aucune, Etape::capitales, Etape::aucune, Etape::aucune};
         jeu.table_pays[9].exclu = -1;
         jeu.nb_scores = {0, 0, 1, 0};
         jeu.meilleurs_scores[2][1] = {"Léo", 5};
         ASSERT_TRUE(ecrire_fichier_param(jeu, true));
         jeu.fichier_param = "OSTRAL.SCE";
-        jeu.ordre_etapes = {0, 1, 2, 3};
+        jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux};
         jeu.table_pays[9].exclu = 0;
         jeu.nb_scores = {};
         ASSERT_TRUE(ecrire_fichier_ini(jeu, "OSTRAL.SCE"));
@@ -203,7 +203,7 @@ protected:
     void attendre_charge()
     {
         EXPECT_EQ(jeu.fichier_param, chemin);
-        EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 2, 0, 0}));
+        EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::capitales, Etape::aucune, Etape::aucune}));
         EXPECT_EQ(jeu.table_pays[9].exclu, -1);
         EXPECT_EQ(jeu.nb_scores[2], 1);
         EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);

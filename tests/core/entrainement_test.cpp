@@ -46,7 +46,7 @@ protected:
     // finding 7 in the first game only.
     void trois_parties()
     {
-        jeu.ordre_etapes = {0, 1, 0, 0};
+        jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune};
         for (int partie = 0; partie < 3; ++partie) {
             commencer(Choix_niveau::difficile, partie == 1 ? "LÉA " : "Léa");
             while (jeu.mode_jeu != Mode_jeu::aucun) {
@@ -76,15 +76,15 @@ TEST_F(Entrainer, des_parties_scriptees_donnent_les_pays_les_plus_faibles)
     trois_parties();
     const Progres_joueur* lea = trouver_joueur(jeu, "léa");
     ASSERT_TRUE(lea);
-    const std::vector<std::int16_t> ordre = pays_du_plus_faible(*lea, 1, NB_PAYS_2001);
+    const std::vector<std::int16_t> ordre = pays_du_plus_faible(*lea, Etape::pays, NB_PAYS_2001);
     EXPECT_EQ(std::vector<std::int16_t>(ordre.begin(), ordre.begin() + 6), (std::vector<std::int16_t>{5, 12, 30, 7, 1, 2}));
-    EXPECT_EQ(lea->bilans[1][5].posees, 3u);
-    EXPECT_EQ(lea->bilans[1][5].erreurs, 6u);
+    EXPECT_EQ(lea->bilans[indice(Etape::pays)][5].posees, 3u);
+    EXPECT_EQ(lea->bilans[indice(Etape::pays)][5].erreurs, 6u);
 
     const Modele_progres m = ouvrir_fenetre();
     EXPECT_EQ(m.joueurs, (std::vector<std::string>{"Léa"}));
     EXPECT_EQ(m.joueur, 0) << "the player of the last game first";
-    EXPECT_EQ(m.etape, 1);
+    EXPECT_EQ(m.etape, Etape::pays);
     EXPECT_TRUE(m.avertissement.empty());
     ASSERT_EQ(m.plus_faibles.size(), 4u) << "the 41 others are mastered: asked 3 times, found at once each time";
     EXPECT_EQ(m.nb_a_maitriser, 4u);
@@ -101,7 +101,7 @@ TEST_F(Entrainer, des_parties_scriptees_donnent_les_pays_les_plus_faibles)
 
     // Another stage kind: nothing asked there yet.
     Modele_progres autre = m;
-    autre.choisir_etape(2);
+    autre.choisir_etape(Etape::capitales);
     EXPECT_EQ(autre.teintes[5], Connaissance::jamais_posee);
     EXPECT_EQ(autre.plus_faibles[0].reussite, "jamais posé");
     EXPECT_EQ(autre.plus_faibles.size(), NB_PLUS_FAIBLES) << "never asked is not mastered";
@@ -140,7 +140,7 @@ TEST_F(Entrainer, entrainer_ces_pays_ne_touche_a_aucun_fichier_nomme)
         "pays : 5 étaient demandés, mais les 41 autres sont déjà maîtrisés"))
         << port.messages[0].texte;
     EXPECT_EQ(jeu.fichier_param, nom_fichier_temporaire);
-    EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune}));
     std::set<int> en_jeu;
     for (int i = 1; i <= NB_PAYS_2001; ++i)
         if (jeu.table_pays[i].exclu == 0) en_jeu.insert(i);
@@ -169,7 +169,7 @@ TEST_F(Entrainer, la_partie_en_cours_gardee_rien_ne_change)
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     EXPECT_EQ(jeu.score, score);
     EXPECT_EQ(jeu.fichier_param, "OSTRAL.SCE");
-    EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune}));
 }
 
 TEST_F(Entrainer, sans_releve_la_fenetre_le_dit_et_n_entraine_pas)
@@ -203,7 +203,7 @@ TEST(Pays_du_plus_faible, les_egalites_de_reussite_se_departagent_dans_l_ordre)
     Progres_joueur j;
     const auto bilan = [&](int pays, std::uint32_t posees, std::uint32_t premier, std::uint32_t erreurs,
                            std::uint32_t lampes, std::uint32_t jour) {
-        j.bilans[3][pays] = {posees, premier, erreurs, lampes, jour};
+        j.bilans[indice(Etape::drapeaux)][pays] = {posees, premier, erreurs, lampes, jour};
     };
     bilan(30, 3, 0, 0, 0, 9);    // 1/5: weaker than all the ties below
     bilan(40, 2, 0, 9, 0, 50);   // 1/4, 3 wrong clicks per time asked (+1)
@@ -211,12 +211,12 @@ TEST(Pays_du_plus_faible, les_egalites_de_reussite_se_departagent_dans_l_ordre)
     bilan(44, 2, 0, 6, 1, 10);   // 2 per time, fewer lamps than 3
     bilan(7, 2, 0, 6, 1, 30);    // as 44, asked more lately
     bilan(8, 2, 0, 6, 1, 30);    // as 7 in every way: the table's order
-    const std::vector<std::int16_t> ordre = pays_du_plus_faible(j, 3, NB_PAYS_2001);
+    const std::vector<std::int16_t> ordre = pays_du_plus_faible(j, Etape::drapeaux, NB_PAYS_2001);
     EXPECT_EQ(std::vector<std::int16_t>(ordre.begin(), ordre.begin() + 8),
               (std::vector<std::int16_t>{30, 40, 3, 44, 7, 8, 1, 2}));
 
     // Another stage kind has its own record: nothing asked there.
-    const std::vector<std::int16_t> pays = pays_du_plus_faible(j, 1, NB_PAYS_2001);
+    const std::vector<std::int16_t> pays = pays_du_plus_faible(j, Etape::pays, NB_PAYS_2001);
     EXPECT_TRUE(std::is_sorted(pays.begin(), pays.end()));
 }
 
@@ -233,10 +233,11 @@ Progres_joueur joueur_a_entrainer(const std::string& nom, const std::array<std::
 {
     Progres_joueur j;
     j.nom = nom;
-    for (int etape = 1; etape <= NB_ETAPES; ++etape) {
-        for (int p = 1; p <= NB_PAYS_2001; ++p) j.bilans[etape][p] = {3, 3, 0, 0, 20000};
+    for (const Etape etape : ETAPES) {
+        auto& bilans = j.bilans[indice(etape)];
+        for (int p = 1; p <= NB_PAYS_2001; ++p) bilans[p] = {3, 3, 0, 0, 20000};
         std::uint32_t erreurs = 20;
-        for (std::int16_t p : faibles[etape]) j.bilans[etape][p] = {2, 0, erreurs--, 0, 20000};
+        for (std::int16_t p : faibles[indice(etape)]) bilans[p] = {2, 0, erreurs--, 0, 20000};
     }
     j.parties.push_back({20000, {0, 45, 45, 45}, {0, 40, 40, 40}});
     return j;
@@ -257,7 +258,7 @@ protected:
 
     // "Progrès des joueurs…", that player and stage kind, `nombre` countries,
     // "Entraîner ces pays", Yes to the new game, and OK in its window.
-    std::string entrainer(const std::string& joueur, std::int16_t etape, int nombre)
+    std::string entrainer(const std::string& joueur, Etape etape, int nombre)
     {
         port.sur_progres = [&](Modele_progres& m) {
             const auto it = std::find(m.joueurs.begin(), m.joueurs.end(), joueur);
@@ -296,23 +297,23 @@ protected:
 TEST_F(Entrainer_joueur, chaque_etape_entraine_ses_propres_pays_au_joueur_choisi)
 {
     const char* etapes[] = {"", "étape des pays", "étape des capitales", "étape des drapeaux"};
-    for (std::int16_t etape = 1; etape <= NB_ETAPES; ++etape) {
-        SCOPED_TRACE(etape);
+    for (const Etape etape : ETAPES) {
+        SCOPED_TRACE(valeur(etape));
         jeu.nom_joueur = "Léa";
         EXPECT_EQ(entrainer("Zoé", etape, 5), "Zoé");
-        EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, etape, 0, 0}));
-        EXPECT_EQ(en_jeu(), std::set<int>(faibles_zoe[etape].begin(), faibles_zoe[etape].end()));
+        EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, etape, Etape::aucune, Etape::aucune}));
+        EXPECT_EQ(en_jeu(), std::set<int>(faibles_zoe[indice(etape)].begin(), faibles_zoe[indice(etape)].end()));
         EXPECT_EQ(jeu.mode_jeu, mode_etape(etape));
         EXPECT_EQ(jeu.nom_joueur, "Zoé");
         EXPECT_EQ(jeu.plateau.Caption,
-                  std::string("Les pays d'Ostral — Entraînement : 5 pays, ") + etapes[etape] + " (Zoé)");
+                  std::string("Les pays d'Ostral — Entraînement : 5 pays, ") + etapes[indice(etape)] + " (Zoé)");
 
         // What is played counts for Zoé, not for the last one who played.
         const std::int16_t pays = jeu.pays_cherche;
-        const std::uint32_t avant = trouver_joueur(jeu, "Zoé")->bilans[etape][pays].posees;
+        const std::uint32_t avant = trouver_joueur(jeu, "Zoé")->bilans[indice(etape)][pays].posees;
         bien_repondre();
-        EXPECT_EQ(trouver_joueur(jeu, "Zoé")->bilans[etape][pays].posees, avant + 1);
-        EXPECT_EQ(trouver_joueur(jeu, "Léa")->bilans[etape][pays].posees, 3u);
+        EXPECT_EQ(trouver_joueur(jeu, "Zoé")->bilans[indice(etape)][pays].posees, avant + 1);
+        EXPECT_EQ(trouver_joueur(jeu, "Léa")->bilans[indice(etape)][pays].posees, 3u);
         finir_partie();
         oublier();
     }
@@ -366,7 +367,7 @@ TEST_F(Entrainer_joueur, moins_de_pays_a_maitriser_que_demandes)
 TEST_F(Entrainer_joueur, revenir_rend_le_parametrage_habituel_tel_quel)
 {
     jouer_seulement({3, 9, 17, 28, 30, 31});
-    jeu.ordre_etapes = {0, 2, 1, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::capitales, Etape::pays, Etape::aucune};
     commencer(Choix_niveau::moyen, "Alice");
     finir_partie();
     ASSERT_EQ(jeu.nb_scores[2], 1) << "a best score in OSTRAL.SCE";
@@ -378,12 +379,12 @@ TEST_F(Entrainer_joueur, revenir_rend_le_parametrage_habituel_tel_quel)
     for (int i = 1; i <= NB_PAYS_2001; ++i) exclus[i] = jeu.table_pays[i].exclu;
     EXPECT_FALSE(jeu.plateau.menus.Menu_habituel);
 
-    entrainer("Zoé", 3, 5);
+    entrainer("Zoé", Etape::drapeaux, 5);
     EXPECT_TRUE(jeu.plateau.menus.Menu_habituel);
     finir_partie();
     EXPECT_EQ(jeu.nb_scores[2], 1) << "the practice's own best scores";
     // A second practice still leads back to the settings before the first.
-    entrainer("Zoé", 2, 5);
+    entrainer("Zoé", Etape::capitales, 5);
     EXPECT_EQ(jeu.plateau.Caption, "Les pays d'Ostral — Entraînement : 5 pays, étape des capitales (Zoé)");
 
     // A game in progress is given up only if the player agrees.
@@ -403,7 +404,7 @@ TEST_F(Entrainer_joueur, revenir_rend_le_parametrage_habituel_tel_quel)
     EXPECT_EQ(jeu.plateau.Caption, "Les pays d'Ostral");
     EXPECT_FALSE(jeu.plateau.menus.Menu_habituel);
     EXPECT_EQ(jeu.fichier_param, "OSTRAL.SCE");
-    EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 2, 1, 0}));
+    EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::capitales, Etape::pays, Etape::aucune}));
     for (int i = 1; i <= NB_PAYS_2001; ++i) EXPECT_EQ(jeu.table_pays[i].exclu, exclus[i]) << i;
     EXPECT_EQ(jeu.meilleurs_scores, scores);
     EXPECT_EQ(jeu.nb_scores, nb_scores);
@@ -421,11 +422,11 @@ TEST_F(Entrainer_joueur, revenir_rend_le_parametrage_habituel_tel_quel)
 TEST_F(Entrainer_joueur, revenir_a_un_parametrage_non_nomme)
 {
     for (int i = 1; i <= NB_PAYS_2001; ++i) jeu.table_pays[i].etat = i <= 20 ? 0 : -1;
-    jeu.ordre_etapes = {0, 3, 2, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::capitales, Etape::aucune};
     enregistrer_param_temporaire(jeu, true);
     const auto lu_avant = interpreter_fichier_param(*lire_fichier(nom_fichier_temporaire, taille_max_fichier_param(carte_2001())), carte_2001());
 
-    entrainer("Zoé", 1, 5);
+    entrainer("Zoé", Etape::pays, 5);
     finir_partie();
     ASSERT_EQ(jeu.nb_scores[1], 1) << "a best score of the practice, in the temporary file";
     revenir_au_parametrage_habituel(jeu);
@@ -434,7 +435,7 @@ TEST_F(Entrainer_joueur, revenir_a_un_parametrage_non_nomme)
               "Fin de l'entraînement : le jeu reprend votre paramétrage habituel, non sauvegardé sous un nom, et ses "
               "meilleurs scores.");
     EXPECT_EQ(jeu.fichier_param, nom_fichier_temporaire);
-    EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 3, 2, 0}));
+    EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::drapeaux, Etape::capitales, Etape::aucune}));
     EXPECT_EQ(jeu.nb_scores[1], 0);
     const auto lu = interpreter_fichier_param(*lire_fichier(nom_fichier_temporaire, taille_max_fichier_param(carte_2001())), carte_2001());
     EXPECT_EQ(lu.parametrage.ordre_etapes, lu_avant.parametrage.ordre_etapes);
@@ -448,7 +449,7 @@ TEST_F(Entrainer_joueur, d_autres_reglages_mettent_fin_a_l_entrainement)
 {
     ASSERT_TRUE(ecrire_fichier_param(jeu, true));
     ASSERT_TRUE(ecrire_fichier_ini(jeu, "OSTRAL.SCE"));
-    entrainer("Zoé", 1, 5);
+    entrainer("Zoé", Etape::pays, 5);
     finir_partie();
 
     // The settings mode left without a change keeps the practice.
@@ -497,7 +498,7 @@ TEST_F(Entrainer_joueur, la_courbe_met_a_part_les_parties_courtes_quittees_ou_en
     releve.joueurs.push_back(zoe);
     poser_releve(jeu, releve);
 
-    const auto courbe = [&](std::int16_t etape) {
+    const auto courbe = [&](Etape etape) {
         std::vector<Point_courbe> vue;
         port.sur_progres = [&](Modele_progres& m) {
             m.choisir_etape(etape);
@@ -507,13 +508,13 @@ TEST_F(Entrainer_joueur, la_courbe_met_a_part_les_parties_courtes_quittees_ou_en
         progres_joueurs_commande(jeu);
         return vue;
     };
-    EXPECT_EQ(courbe(1), (std::vector<Point_courbe>{{89, false}, {100, true}, {100, false}, {50, false}}));
-    EXPECT_EQ(courbe(2), (std::vector<Point_courbe>{{67, false}, {50, true}}));
-    EXPECT_EQ(courbe(3), (std::vector<Point_courbe>{{44, false}}));
+    EXPECT_EQ(courbe(Etape::pays), (std::vector<Point_courbe>{{89, false}, {100, true}, {100, false}, {50, false}}));
+    EXPECT_EQ(courbe(Etape::capitales), (std::vector<Point_courbe>{{67, false}, {50, true}}));
+    EXPECT_EQ(courbe(Etape::drapeaux), (std::vector<Point_courbe>{{44, false}}));
 
     // Zoé plays: two found at once, one after a wrong click.
     jouer_seulement({1, 2, 3, 30, 31, 32});
-    jeu.ordre_etapes = {0, 1, 0, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune};
     commencer(Choix_niveau::moyen, "Zoé");
     const std::int16_t rate = jeu.pays_cherche;
     mal_repondre();
@@ -523,7 +524,7 @@ TEST_F(Entrainer_joueur, la_courbe_met_a_part_les_parties_courtes_quittees_ou_en
     port.sur_progres = [&](Modele_progres& m) {
         ASSERT_EQ(m.courbe.size(), 5u);
         EXPECT_EQ(m.courbe.back(), (Point_courbe{67, true}));
-        const Bilan_question& b = trouver_joueur(jeu, "Zoé")->bilans[1][rate];
+        const Bilan_question& b = trouver_joueur(jeu, "Zoé")->bilans[indice(Etape::pays)][rate];
         EXPECT_EQ(m.teintes[rate], connaissance(b));
         EXPECT_EQ(b.posees, rate <= 3 ? 3u : 4u) << "counted on the map as on the chart";
         m.Bouton_fermer_Click();
@@ -531,7 +532,7 @@ TEST_F(Entrainer_joueur, la_courbe_met_a_part_les_parties_courtes_quittees_ou_en
     progres_joueurs_commande(jeu);
     finir_partie();
     // Over, the game joins the history, whole: six questions, one missed.
-    EXPECT_EQ(courbe(1).back(), (Point_courbe{83, false}));
-    EXPECT_EQ(courbe(1).size(), 5u);
+    EXPECT_EQ(courbe(Etape::pays).back(), (Point_courbe{83, false}));
+    EXPECT_EQ(courbe(Etape::pays).size(), 5u);
 }
 }  // namespace

@@ -30,7 +30,7 @@ protected:
     // A game whose settings differ from the defaults, to see what a read replaces.
     void salir()
     {
-        jeu.ordre_etapes = {0, 3, 1, 0};
+        jeu.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::pays, Etape::aucune};
         for (int i = 1; i <= NB_PAYS_2001; ++i) jeu.table_pays[i].exclu = -1;
     }
 
@@ -43,9 +43,9 @@ protected:
 
     void attendre_defauts()
     {
-        EXPECT_EQ(jeu.ordre_etapes[1], 1);
-        EXPECT_EQ(jeu.ordre_etapes[2], 2);
-        EXPECT_EQ(jeu.ordre_etapes[3], 3);
+        EXPECT_EQ(jeu.ordre_etapes[1], Etape::pays);
+        EXPECT_EQ(jeu.ordre_etapes[2], Etape::capitales);
+        EXPECT_EQ(jeu.ordre_etapes[3], Etape::drapeaux);
         EXPECT_EQ(exclus(), std::vector<std::int16_t>(NB_PAYS_2001, 0));
     }
 };
@@ -65,7 +65,7 @@ TEST_F(FichierParam, SansFichierLesDefautsSansMessageNiCreation)
 
 TEST_F(FichierParam, EcritDixScoresParNiveauOctetPourOctetEtLesRelit)
 {
-    jeu.ordre_etapes = {0, 2, 3, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::aucune};
     jeu.table_pays[2].exclu = -1;
     jeu.table_pays[45].exclu = -1;
     std::string attendu = enr(chaine(entete)) + enr(entier(3)) + enr(entier(2)) + enr(entier(3)) + enr(entier(0));
@@ -92,8 +92,8 @@ TEST_F(FichierParam, EcritDixScoresParNiveauOctetPourOctetEtLesRelit)
     jeu.meilleurs_scores = {};
     lire_fichier_param(jeu);
     EXPECT_TRUE(port.messages.empty());
-    EXPECT_EQ(jeu.ordre_etapes[1], 2);
-    EXPECT_EQ(jeu.ordre_etapes[3], 0);
+    EXPECT_EQ(jeu.ordre_etapes[1], Etape::capitales);
+    EXPECT_EQ(jeu.ordre_etapes[3], Etape::aucune);
     EXPECT_EQ(jeu.table_pays[2].exclu, -1);
     EXPECT_EQ(jeu.table_pays[3].exclu, 0);
     for (int l = 1; l <= 3; ++l) {
@@ -138,9 +138,9 @@ TEST_F(FichierParam, NombreDEtapesDuDisposition3)
         salir();
         lire_fichier_param(jeu);
         EXPECT_TRUE(port.messages.empty());
-        EXPECT_EQ(jeu.ordre_etapes[1], c.attendu[0]);
-        EXPECT_EQ(jeu.ordre_etapes[2], c.attendu[1]);
-        EXPECT_EQ(jeu.ordre_etapes[3], c.attendu[2]);
+        EXPECT_EQ(valeur(jeu.ordre_etapes[1]), c.attendu[0]);
+        EXPECT_EQ(valeur(jeu.ordre_etapes[2]), c.attendu[1]);
+        EXPECT_EQ(valeur(jeu.ordre_etapes[3]), c.attendu[2]);
         EXPECT_EQ(jeu.table_pays[1].exclu, -1);
         EXPECT_EQ(jeu.table_pays[2].exclu, 0);
         EXPECT_EQ(jeu.table_pays[45].exclu, -1);
@@ -192,9 +192,9 @@ TEST_F(FichierParam, Disposition2ConvertieEnDisposition3)
     lire_fichier_param(jeu);
 
     EXPECT_TRUE(port.messages.empty());
-    EXPECT_EQ(jeu.ordre_etapes[1], 1);
-    EXPECT_EQ(jeu.ordre_etapes[2], 2);
-    EXPECT_EQ(jeu.ordre_etapes[3], 3);
+    EXPECT_EQ(jeu.ordre_etapes[1], Etape::pays);
+    EXPECT_EQ(jeu.ordre_etapes[2], Etape::capitales);
+    EXPECT_EQ(jeu.ordre_etapes[3], Etape::drapeaux);
     EXPECT_EQ(jeu.table_pays[3].exclu, -1);
     EXPECT_EQ(jeu.table_pays[4].exclu, 0);
     EXPECT_EQ(jeu.nb_scores[2], 1);
@@ -254,7 +254,7 @@ TEST_F(FichierParam, FichierNonInterpretable)
 
 TEST_F(FichierParam, RemiseAZeroConfirmeeGardeLeParametrage)
 {
-    jeu.ordre_etapes = {0, 3, 2, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::capitales, Etape::aucune};
     jeu.table_pays[7].exclu = -1;
     jeu.nb_scores[1] = 2;
     jeu.meilleurs_scores[1][1] = {"A", 2};

@@ -13,11 +13,11 @@ Releve_progres exemple()
     Releve_progres r;
     Progres_joueur& a = r.joueurs.emplace_back();
     a.nom = "Zoé Martin";
-    a.bilans[1][3] = {4, 3, 2, 0, 20433};
-    a.bilans[3][45] = {1, 0, 9, 1, 20434};
-    a.bilans[2][16] = {0, 0, 2, 0, 20434};  // answered wrongly before a save
+    a.bilans[indice(Etape::pays)][3] = {4, 3, 2, 0, 20433};
+    a.bilans[indice(Etape::drapeaux)][45] = {1, 0, 9, 1, 20434};
+    a.bilans[indice(Etape::capitales)][16] = {0, 0, 2, 0, 20434};  // answered wrongly before a save
     a.parties = {{20433, {0, 45, 0, 0}, {0, 40, 0, 0}}, {20434, {0, 45, 45, 45}, {0, 44, 30, 20}}};
-    a.couteuses = {{3, 45, 9, 1, 87381}, {1, 3, 2, 0, 5}};
+    a.couteuses = {{Etape::drapeaux, 45, 9, 1, 87381}, {Etape::pays, 3, 2, 0, 5}};
     r.joueurs.emplace_back().nom = "Bob";
     return r;
 }
@@ -114,7 +114,7 @@ TEST(Fichier_progres, cinquante_parties_se_relisent_pas_cinquante_et_une)
 TEST(Fichier_progres, les_questions_laissees_par_une_sauvegarde_vont_et_reviennent)
 {
     Releve_progres r = exemple();
-    r.joueurs[1].en_suspens = {{1, 16, 999996}, {1, 3, 999996}, {3, 45, 12}};
+    r.joueurs[1].en_suspens = {{Etape::pays, 16, 999996}, {Etape::pays, 3, 999996}, {Etape::drapeaux, 45, 12}};
     const std::string octets = progres_vers_octets(r);
     EXPECT_NE(octets.find("J Bob\nS 1 16 999996\nS 1 3 999996\nS 3 45 12\n"), std::string::npos) << octets;
     Releve_progres lu;

@@ -36,7 +36,7 @@ std::string scores_fixture()
 Parametrage parametrage_fixture()
 {
     Parametrage p = parametrage_par_defaut(aujourdhui);
-    p.ordre_etapes = {0, 3, 1, 2};
+    p.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::pays, Etape::capitales};
     for (int i = 2; i <= 47; i += 2) p.exclus[i] = -1;
     p.meilleurs_scores[1][1] = {"Zoë", 999990};
     p.meilleurs_scores[1][2] = {"Léo", 999000};
@@ -123,7 +123,7 @@ Partie_sauvee partie_fixture()
 {
     Partie_sauvee p;
     p.fichier_param = "OSTRAL26.SCE";
-    p.mode_jeu = valeur(Mode_jeu::capitales);
+    p.etape = Etape::capitales;
     p.nom_joueur = "Hélène";
     p.niveau = Niveau::difficile;
     p.score = 987654;
@@ -148,7 +148,7 @@ TEST(PartieSauveeAujourdhui, QuaranteSeptPaysSousSonEnteteOctetPourOctet)
     // With the temporary settings, their stages and scores come first, as in 2001.
     Partie_sauvee temporaire = partie_fixture();
     temporaire.fichier_param = nom_fichier_temporaire;
-    temporaire.parametrage = Parametrage_embarque{{0, 2, 3, 0}, {}, {}};
+    temporaire.parametrage = Parametrage_embarque{{Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::aucune}, {}, {}};
     temporaire.parametrage->meilleurs_scores[2][1] = {"Sam", 5000};
     temporaire.parametrage->nb_scores[2] = 1;
     EXPECT_TRUE(memes_octets(octets_partie_sauvee(temporaire, aujourdhui),

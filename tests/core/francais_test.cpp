@@ -42,10 +42,10 @@ TEST(Francais, les_milliers_sont_groupes_par_l_espace_demande)
 TEST(Francais, chaque_etape_a_son_nom_et_son_titre)
 {
     const struct {
-        std::int16_t etape;
+        Etape etape;
         const char* nom;
         const char* titre;
-    } cas[] = {{1, "pays", "Pays"}, {2, "capitales", "Capitales"}, {3, "drapeaux", "Drapeaux"}};
+    } cas[] = {{Etape::pays, "pays", "Pays"}, {Etape::capitales, "capitales", "Capitales"}, {Etape::drapeaux, "drapeaux", "Drapeaux"}};
     for (const auto& c : cas) {
         EXPECT_STREQ(nom_etape(c.etape), c.nom);
         EXPECT_EQ(majuscule_initiale(nom_etape(c.etape)), c.titre);

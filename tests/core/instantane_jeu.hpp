@@ -10,7 +10,7 @@ inline std::string instantane(const Jeu& jeu)
     std::ostringstream s;
     s << jeu.fichier_param << '|' << valeur(jeu.mode_jeu) << '|' << jeu.nom_joueur << '|' << valeur(jeu.niveau) << '|'
       << jeu.score << '|' << jeu.nb_restants << '|' << jeu.nb_pays_jeu << '|' << jeu.partie_vierge << '|';
-    for (int k = 1; k <= 3; ++k) s << jeu.ordre_etapes[k] << ',';
+    for (int k = 1; k <= 3; ++k) s << valeur(jeu.ordre_etapes[k]) << ',';
     for (int i = 1; i <= nb_pays(jeu.table_pays); ++i)
         s << jeu.table_pays[i].etat << '/' << jeu.table_pays[i].exclu << '/'
           << static_cast<int>(jeu.plateau.rond[i].Picture.sorte) << ',';

@@ -79,7 +79,7 @@ void muter_fichiers_param(const std::vector<std::string>& modeles, const Carte& 
         const Parametrage& p = lu.parametrage;
 
         verifier_scores(p.meilleurs_scores, p.nb_scores);
-        for (int k = 1; k <= 3; ++k) ASSERT_TRUE(p.ordre_etapes[k] >= 0 && p.ordre_etapes[k] <= 3);
+        for (int k = 1; k <= 3; ++k) ASSERT_TRUE(valeur(p.ordre_etapes[k]) >= 0 && valeur(p.ordre_etapes[k]) <= 3);
         ASSERT_EQ(p.exclus.size(), static_cast<std::size_t>(carte.nb_pays()) + 1);
         if (!lu.interpretable) {
             ASSERT_EQ(p.ordre_etapes, Parametrage{}.ordre_etapes);
@@ -125,7 +125,7 @@ void muter_parties(const Carte& carte, const Carte& autre, std::mt19937& alea)
     const int n = carte.nb_pays();
     Partie_sauvee nommee;
     nommee.fichier_param = carte.fichier_param;
-    nommee.mode_jeu = valeur(Mode_jeu::drapeaux);
+    nommee.etape = Etape::drapeaux;
     nommee.niveau = Niveau::moyen;
     nommee.nom_joueur = "Frédéric";
     nommee.score = 123456;
@@ -134,7 +134,7 @@ void muter_parties(const Carte& carte, const Carte& autre, std::mt19937& alea)
     Partie_sauvee temporaire = nommee;
     temporaire.fichier_param = nom_fichier_temporaire;
     Parametrage_embarque& p = temporaire.parametrage.emplace();
-    p.ordre_etapes = {0, 3, 2, 1};
+    p.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::capitales, Etape::pays};
     for (int l = 1; l <= NB_NIVEAUX; ++l) {
         p.nb_scores[l] = 4;
         for (int r = 1; r <= 4; ++r) p.meilleurs_scores[l][r] = {"J" + std::to_string(r), 900 - r};
@@ -153,7 +153,7 @@ void muter_parties(const Carte& carte, const Carte& autre, std::mt19937& alea)
             continue;
         }
         const Partie_sauvee& partie = lu.partie;
-        ASSERT_TRUE(est_etape(static_cast<Mode_jeu>(partie.mode_jeu)));
+        ASSERT_TRUE(valeur(partie.etape) >= 1 && valeur(partie.etape) <= 3);
         ASSERT_TRUE(valeur(partie.niveau) >= 1 && valeur(partie.niveau) <= 3);
         ASSERT_EQ(partie.etats.size(), static_cast<std::size_t>(n) + 1);
         for (int i = 1; i <= n; ++i) ASSERT_TRUE(partie.etats[i] == 0 || partie.etats[i] == -1);

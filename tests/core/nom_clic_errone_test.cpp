@@ -17,7 +17,7 @@ class Nom_clic : public Jeu_demarre {};
 TEST_F(Nom_clic, le_pays_ou_sa_capitale_a_chaque_clic_errone)
 {
     jouer_seulement({3, 9, 17});
-    jeu.ordre_etapes = {0, 1, 2, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::capitales, Etape::aucune};
     commencer(Choix_niveau::moyen);
     const Nom_clic_errone avant = jeu.plateau.nom_clic_errone;
     bien_repondre();

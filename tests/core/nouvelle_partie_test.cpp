@@ -80,7 +80,7 @@ TEST_F(Nouvelle_partie, ok_regle_le_niveau_allume_la_lampe_et_prend_la_premiere_
         {Choix_niveau::difficile, 3, false},
         {Choix_niveau::apprentissage, 1, true},
     };
-    jeu.ordre_etapes = {0, 3, 1, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::pays, Etape::aucune};
     for (const auto& c : cas) {
         jeu.aide_utilisee = true;
         jeu.apprentissage = !c.apprentissage;
@@ -140,7 +140,7 @@ TEST_F(Nouvelle_partie, annuler_ou_fermer_la_fenetre_efface_la_partie_en_cours)
 
 TEST_F(Nouvelle_partie, un_ordre_d_etapes_vide_vaut_annuler)
 {
-    jeu.ordre_etapes = {0, 0, 0, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::aucune, Etape::aucune, Etape::aucune};
     commencer(Choix_niveau::difficile);
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     EXPECT_EQ(jeu.niveau, Niveau::difficile);

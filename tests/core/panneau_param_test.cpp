@@ -25,7 +25,7 @@ std::string grille(const Plateau& p)
     std::string g;
     for (int r = 1; r <= 3; ++r) {
         if (r > 1) g += ' ';
-        for (int s = 1; s <= 3; ++s) g += p.Bouton[grille_bouton(r, s)].Value == 1 ? '1' : '0';
+        for (const Etape s : ETAPES) g += p.Bouton[grille_bouton(r, s)].Value == 1 ? '1' : '0';
     }
     return g;
 }
@@ -36,7 +36,7 @@ protected:
     Port_factice port;
     Jeu jeu{port};
 
-    void remplir(std::array<std::int16_t, 4> ordre, Mode_jeu mode = Mode_jeu::edition_parametrage)
+    void remplir(Ordre_etapes ordre, Mode_jeu mode = Mode_jeu::edition_parametrage)
     {
         jeu.ordre_etapes = ordre;
         jeu.mode_jeu = mode;
@@ -51,7 +51,7 @@ protected:
 };
 
 struct Cas_grille {
-    std::array<std::int16_t, 4> ordre;  // fills the grid before the click
+    Ordre_etapes ordre;  // fills the grid before the click
     int case_cliquee;
     std::string apres;
     std::vector<std::string> messages;
@@ -59,7 +59,7 @@ struct Cas_grille {
 
 void PrintTo(const Cas_grille& cas, std::ostream* os)
 {
-    *os << "ordre " << cas.ordre[1] << cas.ordre[2] << cas.ordre[3] << ", case " << cas.case_cliquee;
+    *os << "ordre " << valeur(cas.ordre[1]) << valeur(cas.ordre[2]) << valeur(cas.ordre[3]) << ", case " << cas.case_cliquee;
 }
 
 class Regles_grille : public Panneau, public ::testing::WithParamInterface<Cas_grille> {};
@@ -82,34 +82,34 @@ INSTANTIATE_TEST_SUITE_P(
     Panneau, Regles_grille,
     ::testing::Values(
         // A stage moved to an earlier rank empties its old column, and so every later one.
-        Cas_grille{{0, 1, 2, 3}, 2, "010 000 000", {}},
-        Cas_grille{{0, 1, 2, 3}, 3, "001 010 000", {}},
-        Cas_grille{{0, 1, 2, 3}, 6, "100 001 000", {}},
-        Cas_grille{{0, 2, 0, 0}, 1, "100 000 000", {}},
-        Cas_grille{{0, 1, 2, 0}, 9, "100 010 001", {}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 2, "010 000 000", {}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 3, "001 010 000", {}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 6, "100 001 000", {}},
+        Cas_grille{{Etape::aucune, Etape::capitales, Etape::aucune, Etape::aucune}, 1, "100 000 000", {}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::capitales, Etape::aucune}, 9, "100 010 001", {}},
         // Refused checks are undone.
-        Cas_grille{{0, 1, 0, 0}, 7, "100 000 000", {colonne_vide}},
-        Cas_grille{{0, 1, 0, 0}, 4, "100 000 000", {deja_choisi}},
-        Cas_grille{{0, 1, 2, 3}, 8, "100 010 001", {deja_choisi}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune}, 7, "100 000 000", {colonne_vide}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune}, 4, "100 000 000", {deja_choisi}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 8, "100 010 001", {deja_choisi}},
         // Unchecking.
-        Cas_grille{{0, 1, 2, 3}, 1, "100 010 001", {par_quel_jeu}},
-        Cas_grille{{0, 1, 2, 3}, 5, "100 000 000", {}},
-        Cas_grille{{0, 1, 2, 3}, 9, "100 010 000", {}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 1, "100 010 001", {par_quel_jeu}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 5, "100 000 000", {}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 9, "100 010 000", {}},
         // An empty column before a filled one, as only a settings file can give.
-        Cas_grille{{0, 1, 0, 3}, 9, "100 000 000", {}},
-        Cas_grille{{0, 1, 0, 3}, 5, "100 010 001", {}},
-        Cas_grille{{0, 1, 0, 3}, 7, "100 000 001", {colonne_vide}},
-        Cas_grille{{0, 1, 0, 3}, 1, "100 000 001", {par_quel_jeu}}));
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::aucune, Etape::drapeaux}, 9, "100 000 000", {}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::aucune, Etape::drapeaux}, 5, "100 010 001", {}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::aucune, Etape::drapeaux}, 7, "100 000 001", {colonne_vide}},
+        Cas_grille{{Etape::aucune, Etape::pays, Etape::aucune, Etape::drapeaux}, 1, "100 000 001", {par_quel_jeu}}));
 
 TEST_F(Panneau, le_remplissage_montre_l_ordre_sans_lancer_les_regles)
 {
-    remplir({0, 1, 2, 3});
+    remplir({Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux});
     EXPECT_EQ(grille(jeu.plateau), "100 010 001");
     EXPECT_EQ(jeu.grille_initiale, 2 + 32 + 512);
     EXPECT_TRUE(port.messages.empty());
     EXPECT_TRUE(jeu.param_pret);
 
-    remplir({0, 3, 0, 2});
+    remplir({Etape::aucune, Etape::drapeaux, Etape::aucune, Etape::capitales});
     EXPECT_EQ(grille(jeu.plateau), "001 000 010");
     EXPECT_EQ(jeu.grille_initiale, (1 << 3) + (1 << 8));
     EXPECT_TRUE(port.messages.empty());
@@ -117,7 +117,7 @@ TEST_F(Panneau, le_remplissage_montre_l_ordre_sans_lancer_les_regles)
 
 TEST_F(Panneau, l_edition_ferme_les_menus_et_l_affichage_ne_laisse_rien_changer)
 {
-    remplir({0, 1, 2, 3}, Mode_jeu::edition_parametrage);
+    remplir({Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, Mode_jeu::edition_parametrage);
     const Plateau& p = jeu.plateau;
     EXPECT_FALSE(p.menus.menu_fichier || p.menus.menu_scores || p.menus.Menu_revision || p.menus.Menu_parametrer ||
                  p.menus.Menu_outils);
@@ -134,7 +134,7 @@ TEST_F(Panneau, l_edition_ferme_les_menus_et_l_affichage_ne_laisse_rien_changer)
                 p.menus.Menu_outils);
     for (int k = 1; k <= 11; ++k) EXPECT_FALSE(p.Bouton[k].Visible || p.LBL_Param[k].Visible) << k;
 
-    remplir({0, 1, 2, 3}, Mode_jeu::affichage_parametrage);
+    remplir({Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, Mode_jeu::affichage_parametrage);
     EXPECT_TRUE(p.menus.menu_fichier);
     EXPECT_FALSE(p.BTN[1].Visible || p.BTN[2].Visible);
     EXPECT_EQ(p.LBL_Param[2].Caption,
@@ -155,7 +155,7 @@ TEST_F(Panneau, le_fichier_courant_et_le_fichier_de_demarrage)
 
     // No pointer file: the start-up box keeps its state (checked as designed).
     jeu.plateau.Bouton[11].Value = 1;
-    remplir({0, 1, 2, 3});
+    remplir({Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux});
     EXPECT_EQ(p.LBL_Param[3].Caption, "Nom du fichier paramétrage :\nOSTRAL.SCE");
     EXPECT_TRUE(jeu.param_nomme);
     EXPECT_FALSE(jeu.param_par_defaut);
@@ -166,19 +166,19 @@ TEST_F(Panneau, le_fichier_courant_et_le_fichier_de_demarrage)
     // The pointer names this file, character for character.
     ASSERT_TRUE(ecrire_fichier_ini(jeu, "OSTRAL.SCE"));
     jeu.plateau.Bouton[11].Value = 0;
-    remplir({0, 1, 2, 3});
+    remplir({Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux});
     EXPECT_TRUE(jeu.param_par_defaut);
     EXPECT_EQ(p.Bouton[11].Value, 1);
 
     ASSERT_TRUE(ecrire_fichier_ini(jeu, "ostral.sce"));
-    remplir({0, 1, 2, 3});
+    remplir({Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux});
     EXPECT_FALSE(jeu.param_par_defaut);
     EXPECT_EQ(p.Bouton[11].Value, 0);
 
     // Temporary settings: no start-up box, and the save box as it was.
     jeu.fichier_param = nom_fichier_temporaire;
     jeu.plateau.Bouton[10].Value = 0;
-    remplir({0, 1, 2, 3});
+    remplir({Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux});
     EXPECT_EQ(p.LBL_Param[3].Caption, "Paramétrage non sauvegardé");
     EXPECT_FALSE(jeu.param_nomme);
     EXPECT_EQ(p.Bouton[10].Value, 0);
@@ -187,7 +187,7 @@ TEST_F(Panneau, le_fichier_courant_et_le_fichier_de_demarrage)
 
 TEST_F(Panneau, la_case_de_sauvegarde_commande_celle_du_demarrage)
 {
-    remplir({0, 1, 2, 3});
+    remplir({Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux});
     Plateau& p = jeu.plateau;
     p.Bouton[11].Value = 1;
 

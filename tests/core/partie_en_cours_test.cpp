@@ -293,9 +293,9 @@ TEST_F(Partie, une_partie_reprise_montre_chaque_pays_comme_a_la_sauvegarde)
     jeu.table_pays[4].exclu = jeu.table_pays[30].exclu = -1;
     ASSERT_TRUE(ecrire_fichier_param(jeu, true));
     for (const auto& [choix, nom_niveau] : niveaux) {
-        for (std::int16_t etape = 1; etape <= 3; ++etape) {
-            SCOPED_TRACE(std::string(nom_niveau) + ", étape " + std::to_string(etape));
-            jeu.ordre_etapes = {0, etape, 0, 0};
+        for (const Etape etape : ETAPES) {
+            SCOPED_TRACE(std::string(nom_niveau) + ", étape " + nom_etape(etape));
+            jeu.ordre_etapes = {Etape::aucune, etape, Etape::aucune, Etape::aucune};
             jeu.partie_vierge = true;  // the previous round was put away
             commencer(choix, "Zoé");
             for (int k = 0; k < 3; ++k) bien_repondre();
@@ -313,7 +313,7 @@ TEST_F(Partie, une_partie_reprise_montre_chaque_pays_comme_a_la_sauvegarde)
 TEST_F(Partie, une_partie_sous_parametrage_temporaire_emporte_son_ordre_et_ses_scores)
 {
     jeu.fichier_param = nom_fichier_temporaire;
-    jeu.ordre_etapes = {0, 2, 3, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::aucune};
     jeu.nb_scores = {0, 2, 0, 1};
     jeu.meilleurs_scores[1][1] = {"Ana", 900000};
     jeu.meilleurs_scores[1][2] = {"Léo", 800000};
@@ -322,13 +322,13 @@ TEST_F(Partie, une_partie_sous_parametrage_temporaire_emporte_son_ordre_et_ses_s
     sauver_sous("tmp");
 
     jeu.fichier_param = "OSTRAL.SCE";
-    jeu.ordre_etapes = {0, 1, 2, 3};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux};
     jeu.nb_scores = {};
     jeu.meilleurs_scores = {};
     reprendre("tmp.CAE");
 
     EXPECT_EQ(jeu.fichier_param, nom_fichier_temporaire);
-    EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 2, 3, 0}));
+    EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::aucune}));
     EXPECT_EQ(jeu.nb_scores, (std::array<std::int16_t, 4>{0, 2, 0, 1}));
     EXPECT_EQ(jeu.meilleurs_scores[1][2].nom, "Léo");
     EXPECT_EQ(jeu.meilleurs_scores[3][1].score, 700000);

@@ -49,7 +49,7 @@ protected:
         jeu.niveau = Niveau::difficile;
         jeu.nom_joueur = "Hélène";
         jeu.score = 987654;
-        jeu.ordre_etapes = {0, 2, 1, 0};
+        jeu.ordre_etapes = {Etape::aucune, Etape::capitales, Etape::pays, Etape::aucune};
         jeu.table_pays[9].exclu = -1;
         for (int i = 1; i <= NB_PAYS_2001; ++i) jeu.table_pays[i].etat = (i % 3 == 0) ? -1 : 0;
         jeu.nb_restants = 30;
@@ -126,7 +126,7 @@ TEST_F(PartieSauvee, AllerRetourAvecLeParametrageTemporaire)
     jeu.niveau = Niveau::facile;
     jeu.nom_joueur = "X";
     jeu.score = 1;
-    jeu.ordre_etapes = {0, 3, 0, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::aucune, Etape::aucune};
     jeu.apprentissage = false;
     jeu.nb_scores[2] = 0;
     jeu.nb_scores[1] = 1;
@@ -136,9 +136,9 @@ TEST_F(PartieSauvee, AllerRetourAvecLeParametrageTemporaire)
     ASSERT_TRUE(charger_partie(jeu, "a.CAE"));
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(jeu.fichier_param, "~tmp.~ce");
-    EXPECT_EQ(jeu.ordre_etapes[1], 2);
-    EXPECT_EQ(jeu.ordre_etapes[2], 1);
-    EXPECT_EQ(jeu.ordre_etapes[3], 0);
+    EXPECT_EQ(jeu.ordre_etapes[1], Etape::capitales);
+    EXPECT_EQ(jeu.ordre_etapes[2], Etape::pays);
+    EXPECT_EQ(jeu.ordre_etapes[3], Etape::aucune);
     EXPECT_EQ(jeu.nb_scores[1], 0);
     EXPECT_EQ(jeu.meilleurs_scores[1][1].nom, "");
     EXPECT_EQ(jeu.nb_scores[2], 1);
@@ -169,15 +169,15 @@ TEST_F(PartieSauvee, ParametrageNommeSupprimeDepuisLaSauvegarde)
     ASSERT_TRUE(charger_partie(jeu, "b.CAE"));
     EXPECT_EQ(jeu.table_pays[9].exclu, -1);
     EXPECT_EQ(jeu.nb_scores[2], 1);
-    EXPECT_EQ(jeu.ordre_etapes[1], 2);
+    EXPECT_EQ(jeu.ordre_etapes[1], Etape::capitales);
 
     std::filesystem::remove("MONDE.SCE");
     ASSERT_TRUE(charger_partie(jeu, "b.CAE"));
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(jeu.fichier_param, "MONDE.SCE");
-    EXPECT_EQ(jeu.ordre_etapes[1], 1);
-    EXPECT_EQ(jeu.ordre_etapes[2], 2);
-    EXPECT_EQ(jeu.ordre_etapes[3], 3);
+    EXPECT_EQ(jeu.ordre_etapes[1], Etape::pays);
+    EXPECT_EQ(jeu.ordre_etapes[2], Etape::capitales);
+    EXPECT_EQ(jeu.ordre_etapes[3], Etape::drapeaux);
     for (int i = 1; i <= NB_PAYS_2001; ++i) EXPECT_EQ(jeu.table_pays[i].exclu, 0);
     for (int l = 1; l <= 3; ++l) EXPECT_EQ(jeu.nb_scores[l], 0);
     EXPECT_EQ(jeu.mode_jeu, Mode_jeu::capitales);

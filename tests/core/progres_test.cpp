@@ -81,12 +81,12 @@ protected:
         return {};
     }
 
-    const Bilan_question& bilan(const std::string& nom, int etape, int pays)
+    const Bilan_question& bilan(const std::string& nom, Etape etape, int pays)
     {
         const Progres_joueur* j = trouver_joueur(jeu, nom);
         EXPECT_TRUE(j);
         static const Bilan_question vide;
-        return j ? j->bilans[etape][pays] : vide;
+        return j ? j->bilans[indice(etape)][pays] : vide;
     }
 
     void sauver_sous(const std::string& nom)
@@ -130,22 +130,22 @@ TEST_F(Progres, premier_coup_erreurs_et_date_par_pays_et_par_etape)
 
     for (int p : {3, 9, 17, 28}) {
         SCOPED_TRACE(p);
-        const Bilan_question& b = bilan("Alice", 1, p);
+        const Bilan_question& b = bilan("Alice", Etape::pays, p);
         EXPECT_EQ(b.posees, 1u);
         EXPECT_EQ(b.du_premier_coup, p == rate ? 0u : 1u);
         EXPECT_EQ(b.erreurs, p == rate ? 2u : 0u);
         EXPECT_EQ(b.dernier_jour, 20000u);
-        EXPECT_EQ(bilan("Alice", 2, p), (Bilan_question{1, 1, 0, 0, 20000}));
-        EXPECT_EQ(bilan("Alice", 3, p), (Bilan_question{1, 1, 0, 0, 20000}));
+        EXPECT_EQ(bilan("Alice", Etape::capitales, p), (Bilan_question{1, 1, 0, 0, 20000}));
+        EXPECT_EQ(bilan("Alice", Etape::drapeaux, p), (Bilan_question{1, 1, 0, 0, 20000}));
     }
-    EXPECT_EQ(bilan("Alice", 1, 1), Bilan_question{}) << "out of play: never asked";
+    EXPECT_EQ(bilan("Alice", Etape::pays, 1), Bilan_question{}) << "out of play: never asked";
 
     const Progres_joueur disque = releve_sur_disque("Alice");
     EXPECT_EQ(disque, *trouver_joueur(jeu, "Alice"));
     ASSERT_EQ(disque.parties.size(), 1u);
     EXPECT_EQ(disque.parties[0], (Partie_jouee{20000, {0, 4, 4, 4}, {0, 3, 4, 4}}));
     ASSERT_EQ(disque.couteuses.size(), 1u);
-    EXPECT_EQ(disque.couteuses[0], (Question_couteuse{1, rate, 2, 0, 1 + 4}));
+    EXPECT_EQ(disque.couteuses[0], (Question_couteuse{Etape::pays, rate, 2, 0, 1 + 4}));
 }
 
 TEST_F(Progres, une_question_abandonnee_apres_neuf_erreurs_compte_une_fois_par_etape)
@@ -158,7 +158,7 @@ TEST_F(Progres, une_question_abandonnee_apres_neuf_erreurs_compte_une_fois_par_e
     bien_repondre();
     ASSERT_EQ(jeu.pays_cherche, rate) << "asked again in the same stage";
     bien_repondre();
-    const Bilan_question& b = bilan("Alice", 1, rate);
+    const Bilan_question& b = bilan("Alice", Etape::pays, rate);
     EXPECT_EQ(b.posees, 1u);
     EXPECT_EQ(b.du_premier_coup, 0u);
     EXPECT_EQ(b.erreurs, 9u);
@@ -174,7 +174,7 @@ TEST_F(Progres, la_lampe_est_comptee_et_ote_le_premier_coup)
     bien_repondre();  // at "Facile" the country stays to be found
     while (jeu.pays_cherche != p) bien_repondre();
     bien_repondre();
-    const Bilan_question& b = bilan("Alice", 1, p);
+    const Bilan_question& b = bilan("Alice", Etape::pays, p);
     EXPECT_EQ(b.lampes, 1u);
     EXPECT_EQ(b.erreurs, 3u);
     EXPECT_EQ(b.posees, 1u);
@@ -188,7 +188,7 @@ TEST_F(Progres, une_partie_perdue_ou_abandonnee_compte_ses_questions_ratees)
     mal_repondre();
     port.reponses = {Reponse::oui};
     revision(jeu);  // abandons the game
-    EXPECT_EQ(releve_sur_disque("Alice").bilans[1][rate], (Bilan_question{1, 0, 1, 0, 20000}));
+    EXPECT_EQ(releve_sur_disque("Alice").bilans[indice(Etape::pays)][rate], (Bilan_question{1, 0, 1, 0, 20000}));
     EXPECT_EQ(releve_sur_disque("Alice").parties.size(), 1u);
 }
 
@@ -213,8 +213,8 @@ TEST_F(Progres, une_partie_sauvee_et_reprise_compte_chaque_question_une_fois)
     sauver_sous("alice");
     ASSERT_EQ(jeu.mode_jeu, Mode_jeu::aucun);
     Progres_joueur apres_sauvegarde = releve_sur_disque("Alice");
-    EXPECT_EQ(apres_sauvegarde.bilans[1][en_suspens].posees, 0u) << "it waits for the resumed game";
-    EXPECT_EQ(apres_sauvegarde.bilans[1][en_suspens].erreurs, 1u);
+    EXPECT_EQ(apres_sauvegarde.bilans[indice(Etape::pays)][en_suspens].posees, 0u) << "it waits for the resumed game";
+    EXPECT_EQ(apres_sauvegarde.bilans[indice(Etape::pays)][en_suspens].erreurs, 1u);
 
     // Another run of the game resumes it, under another spelling of the name.
     port.heure += JOUR;
@@ -235,10 +235,10 @@ TEST_F(Progres, une_partie_sauvee_et_reprise_compte_chaque_question_une_fois)
 
     const Progres_joueur* j = trouver_joueur(jeu2, "  ALICE ");
     ASSERT_TRUE(j);
-    for (int p : {3, 9, 17, 28}) EXPECT_EQ(j->bilans[1][p].posees, 1u) << p;
-    EXPECT_EQ(j->bilans[1][en_suspens].dernier_jour, 20001u);
+    for (int p : {3, 9, 17, 28}) EXPECT_EQ(j->bilans[indice(Etape::pays)][p].posees, 1u) << p;
+    EXPECT_EQ(j->bilans[indice(Etape::pays)][en_suspens].dernier_jour, 20001u);
     EXPECT_EQ(j->parties.size(), 2u) << "the part before the save, then the rest";
-    EXPECT_EQ(j->parties[0].posees[1] + j->parties[1].posees[1], 4);
+    EXPECT_EQ(j->parties[0].posees[indice(Etape::pays)] + j->parties[1].posees[indice(Etape::pays)], 4);
 }
 
 TEST_F(Progres, les_noms_se_retrouvent_sans_egard_a_la_casse_ni_aux_espaces)
@@ -309,7 +309,7 @@ TEST_F(Progres, un_fichier_qui_ne_peut_etre_ecrit_est_signale_une_fois)
 TEST_F(Progres, l_enregistreur_compte_ce_que_les_regles_lui_disent)
 {
     Enregistreur_progres e(port);
-    e.question_posee(1, 3);  // no game followed: nothing
+    e.question_posee(Etape::pays, 3);  // no game followed: nothing
     e.clic_errone(1);
     e.trouve(3);
     EXPECT_TRUE(e.releve.joueurs.empty());
@@ -317,29 +317,29 @@ TEST_F(Progres, l_enregistreur_compte_ce_que_les_regles_lui_disent)
     std::string nom = " ";
     for (int k = 0; k < 41; ++k) nom += "é";
     e.partie_commencee(nom + "\t", 20000);
-    e.question_posee(1, 3);
+    e.question_posee(Etape::pays, 3);
     e.clic_errone(1);
     e.lampe();
     e.clic_errone(4);
     e.trouve(3);
-    e.question_posee(1, 9);
+    e.question_posee(Etape::pays, 9);
     e.trouve(9);
-    e.question_posee(1, 9);
+    e.question_posee(Etape::pays, 9);
     e.trouve(9);  // once per stage
-    e.question_posee(2, 9);  // the capitals: the countries stage is over
+    e.question_posee(Etape::capitales, 9);  // the capitals: the countries stage is over
     e.clic_errone(1);
-    e.question_posee(2, 17);
+    e.question_posee(Etape::capitales, 17);
     e.partie_finie();
 
     ASSERT_EQ(e.releve.joueurs.size(), 1u);
     const Progres_joueur& j = e.releve.joueurs[0];
     EXPECT_EQ(j.nom, nom.substr(1, 80)) << "cleaned, cut between two characters";
-    EXPECT_EQ(j.bilans[1][3], (Bilan_question{1, 0, 2, 1, 20000}));
-    EXPECT_EQ(j.bilans[1][9], (Bilan_question{1, 1, 0, 0, 20000}));
-    EXPECT_EQ(j.bilans[2][9], (Bilan_question{1, 0, 1, 0, 20000})) << "missed when the game ends";
-    EXPECT_EQ(j.bilans[2][17], Bilan_question{}) << "never clicked on: not counted";
+    EXPECT_EQ(j.bilans[indice(Etape::pays)][3], (Bilan_question{1, 0, 2, 1, 20000}));
+    EXPECT_EQ(j.bilans[indice(Etape::pays)][9], (Bilan_question{1, 1, 0, 0, 20000}));
+    EXPECT_EQ(j.bilans[indice(Etape::capitales)][9], (Bilan_question{1, 0, 1, 0, 20000})) << "missed when the game ends";
+    EXPECT_EQ(j.bilans[indice(Etape::capitales)][17], Bilan_question{}) << "never clicked on: not counted";
     EXPECT_EQ(j.parties, (std::vector<Partie_jouee>{{20000, {0, 2, 1, 0}, {0, 1, 0, 0}}}));
-    EXPECT_EQ(j.couteuses, (std::vector<Question_couteuse>{{1, 3, 2, 1, 5}, {2, 9, 1, 0, 1}}));
+    EXPECT_EQ(j.couteuses, (std::vector<Question_couteuse>{{Etape::pays, 3, 2, 1, 5}, {Etape::capitales, 9, 1, 0, 1}}));
     EXPECT_EQ(lire_fichier(carte_2001().fichier_progres, TAILLE_MAX_PROGRES), progres_vers_octets(e.releve));
 }
 
@@ -366,7 +366,7 @@ TEST_F(Progres, un_compte_au_plafond_y_reste_et_le_jeu_relit_son_fichier)
     const std::string maxi = "10000000";
     ecrire_releve("J Alice\nQ 1 3 " + maxi + " " + maxi + " " + maxi + " 0 19000\n");
     jouer_seulement({3, 9});
-    jeu.ordre_etapes = {0, 1, 0, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune};
     Autre_jeu a(jeu);
     ASSERT_TRUE(a.port.messages.empty());
     a.commencer("Alice");
@@ -378,8 +378,8 @@ TEST_F(Progres, un_compte_au_plafond_y_reste_et_le_jeu_relit_son_fichier)
     EXPECT_TRUE(b.port.messages.empty()) << "its own file is read again";
     const Progres_joueur* alice = trouver_joueur(b.jeu, "Alice");
     ASSERT_TRUE(alice);
-    EXPECT_EQ(alice->bilans[1][3], (Bilan_question{10000000, 10000000, 10000000, 0, 20000}));
-    EXPECT_EQ(alice->bilans[1][9], (Bilan_question{1, 1, 0, 0, 20000}));
+    EXPECT_EQ(alice->bilans[indice(Etape::pays)][3], (Bilan_question{10000000, 10000000, 10000000, 0, 20000}));
+    EXPECT_EQ(alice->bilans[indice(Etape::pays)][9], (Bilan_question{1, 1, 0, 0, 20000}));
 }
 
 TEST_F(Progres, un_nouveau_joueur_au_dela_de_mille_n_est_pas_suivi_et_les_autres_le_restent)
@@ -387,7 +387,7 @@ TEST_F(Progres, un_nouveau_joueur_au_dela_de_mille_n_est_pas_suivi_et_les_autres
     std::string lignes;
     for (int k = 1; k <= 1000; ++k) lignes += "J Joueur " + std::to_string(k) + "\n";
     ecrire_releve(lignes);
-    jeu.ordre_etapes = {0, 1, 0, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune};
     Autre_jeu a(jeu);
     ASSERT_EQ(a.jeu.progres.releve.joueurs.size(), 1000u);
     a.commencer("Nouveau");
@@ -417,7 +417,7 @@ TEST_F(Progres, le_millieme_joueur_ajoute_par_un_autre_jeu_ferme_la_porte_au_sui
     std::string lignes;
     for (int k = 1; k < 1000; ++k) lignes += "J Joueur " + std::to_string(k) + "\n";
     ecrire_releve(lignes);
-    jeu.ordre_etapes = {0, 1, 0, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune};
     Autre_jeu a(jeu), b(jeu);
     a.commencer("Nouveau");
     b.commencer("Autre");
@@ -441,7 +441,7 @@ TEST_F(Progres, cinquante_parties_au_plus_la_cinquante_et_unieme_chasse_la_plus_
     std::string lignes = "J Alice\n";
     for (int jour = 1; jour <= 50; ++jour) lignes += "P " + std::to_string(jour) + " 4 4 0 0 0 0\n";
     ecrire_releve(lignes);
-    jeu.ordre_etapes = {0, 1, 0, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune};
     Autre_jeu a(jeu);
     ASSERT_TRUE(a.port.messages.empty()) << "exactly 50 games are read";
     ASSERT_EQ(trouver_joueur(a.jeu, "Alice")->parties.size(), 50u);
@@ -459,7 +459,7 @@ TEST_F(Progres, cinquante_parties_au_plus_la_cinquante_et_unieme_chasse_la_plus_
 TEST_F(Progres, deux_jeux_dans_un_dossier_ne_perdent_rien_l_un_de_l_autre)
 {
     ecrire_releve("J Alice\nQ 1 3 1 0 1 0 19999\nP 19999 1 0 0 0 0 0\nJ Bob\nP 19998 4 4 0 0 0 0\n");
-    jeu.ordre_etapes = {0, 1, 2, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::pays, Etape::capitales, Etape::aucune};
     Autre_jeu a(jeu), b(jeu);
 
     a.commencer("Alice");
@@ -489,10 +489,10 @@ TEST_F(Progres, deux_jeux_dans_un_dossier_ne_perdent_rien_l_un_de_l_autre)
     for (int p : {3, 9, 17, 28}) {
         SCOPED_TRACE(p);
         const std::uint32_t avant = p == 3 ? 1 : 0;
-        EXPECT_EQ(alice.bilans[1][p].posees, avant + 2);
-        EXPECT_EQ(alice.bilans[1][p].du_premier_coup, p == rate ? 1u : 2u);
-        EXPECT_EQ(alice.bilans[1][p].erreurs, avant + (p == rate ? 1u : 0u));
-        EXPECT_EQ(alice.bilans[2][p].posees, 2u);
+        EXPECT_EQ(alice.bilans[indice(Etape::pays)][p].posees, avant + 2);
+        EXPECT_EQ(alice.bilans[indice(Etape::pays)][p].du_premier_coup, p == rate ? 1u : 2u);
+        EXPECT_EQ(alice.bilans[indice(Etape::pays)][p].erreurs, avant + (p == rate ? 1u : 0u));
+        EXPECT_EQ(alice.bilans[indice(Etape::capitales)][p].posees, 2u);
     }
     EXPECT_EQ(releve_sur_disque("Bob").parties.size(), 1u);
     EXPECT_EQ(releve_sur_disque("Chloé").parties.size(), 1u);
@@ -518,18 +518,18 @@ TEST_F(Progres, une_question_manquee_avant_la_sauvegarde_reste_manquee_apres_la_
     sauver_sous("alice");
     const Progres_joueur sauve = releve_sur_disque("Alice");
     ASSERT_EQ(sauve.en_suspens.size(), 1u);
-    const Question_en_suspens attendue{1, manquee, sauve.en_suspens[0].score};
+    const Question_en_suspens attendue{Etape::pays, manquee, sauve.en_suspens[0].score};
     EXPECT_EQ(sauve.en_suspens[0], attendue);
 
     // A new game is not the saved one: it does not take the question.
     commencer(Choix_niveau::moyen, "Alice");
     while (jeu.mode_jeu == Mode_jeu::pays) bien_repondre();
-    EXPECT_EQ(bilan("Alice", 1, manquee), (Bilan_question{1, 1, 1, 0, 20000}));
+    EXPECT_EQ(bilan("Alice", Etape::pays, manquee), (Bilan_question{1, 1, 1, 0, 20000}));
     port.reponses = {Reponse::oui};
     reprendre("alice.CAE");
     ASSERT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     while (jeu.mode_jeu == Mode_jeu::pays) bien_repondre();
-    EXPECT_EQ(bilan("Alice", 1, manquee), (Bilan_question{2, 1, 1, 0, 20000})) << "found at once, but missed before";
+    EXPECT_EQ(bilan("Alice", Etape::pays, manquee), (Bilan_question{2, 1, 1, 0, 20000})) << "found at once, but missed before";
     EXPECT_TRUE(releve_sur_disque("Alice").en_suspens.empty());
 
     // Lost or abandoned before it is found, it still counts once, as missed.
@@ -541,7 +541,7 @@ TEST_F(Progres, une_question_manquee_avant_la_sauvegarde_reste_manquee_apres_la_
     reprendre("encore.CAE");
     port.reponses = {Reponse::oui};
     quitter(jeu);
-    EXPECT_EQ(bilan("Alice", 1, encore).posees - bilan("Alice", 1, encore).du_premier_coup,
+    EXPECT_EQ(bilan("Alice", Etape::pays, encore).posees - bilan("Alice", Etape::pays, encore).du_premier_coup,
               (encore == manquee ? 2u : 1u));
     EXPECT_TRUE(releve_sur_disque("Alice").en_suspens.empty());
 }
@@ -569,7 +569,7 @@ TEST_F(Progres, le_jour_est_celui_du_joueur)
     commencer(Choix_niveau::moyen, "Alice");
     const std::int16_t p = jeu.pays_cherche;
     bien_repondre();
-    EXPECT_EQ(bilan("Alice", 1, p).dernier_jour, 20001u);
+    EXPECT_EQ(bilan("Alice", Etape::pays, p).dernier_jour, 20001u);
 }
 
 }  // namespace

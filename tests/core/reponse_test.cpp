@@ -114,7 +114,7 @@ TEST_F(Reponse_test, un_pays_deja_trouve_est_une_erreur_sauf_en_apprentissage_ou
 
 TEST_F(Reponse_test, aux_drapeaux_les_pays_bas_et_le_luxembourg_repondent_l_un_pour_l_autre)
 {
-    jeu.ordre_etapes = {0, 3, 1, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::drapeaux, Etape::pays, Etape::aucune};
     commencer(Choix_niveau::moyen);
     ASSERT_EQ(jeu.mode_jeu, Mode_jeu::drapeaux);
 
@@ -189,7 +189,7 @@ TEST_F(Reponse_test, la_bulle_de_la_lampe_dit_son_prix_du_moment_et_l_exclusion_
 
 TEST_F(Reponse_test, la_gruge_montre_le_pays_puis_coute_sa_penalite_sans_le_compter_trouve)
 {
-    jeu.ordre_etapes = {0, 2, 0, 0};
+    jeu.ordre_etapes = {Etape::aucune, Etape::capitales, Etape::aucune, Etape::aucune};
     port.tirages = {0.63};
     commencer(Choix_niveau::apprentissage);
     const std::int16_t p = demande();
@@ -325,18 +325,18 @@ TEST_F(Reponse_test, les_clics_hors_etape_suivent_le_mode)
 }
 
 struct Cas_etape {
-    std::array<std::int16_t, 4> ordre;
+    Ordre_etapes ordre;
     const char* message;  // empty: the game is won
 };
 
 TEST_F(Reponse_test, chaque_etape_finie_annonce_la_suivante_ou_termine_la_partie)
 {
     const Cas_etape cas[] = {
-        {{0, 1, 2, 3}, "Après les pays, nous allons passer aux capitales...."},
-        {{0, 2, 3, 1}, "Après les capitales, nous allons passer aux drapeaux ; c'est fini, les plaisanteries !"},
-        {{0, 3, 1, 2}, "Après les drapeaux, nous allons passer aux pays...."},
-        {{0, 2, 1, 0}, "Après les capitales, nous allons passer aux pays...."},
-        {{0, 1, 0, 0}, ""},
+        {{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, "Après les pays, nous allons passer aux capitales...."},
+        {{Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::pays}, "Après les capitales, nous allons passer aux drapeaux ; c'est fini, les plaisanteries !"},
+        {{Etape::aucune, Etape::drapeaux, Etape::pays, Etape::capitales}, "Après les drapeaux, nous allons passer aux pays...."},
+        {{Etape::aucune, Etape::capitales, Etape::pays, Etape::aucune}, "Après les capitales, nous allons passer aux pays...."},
+        {{Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune}, ""},
     };
     for (const auto& c : cas) {
         jouer_seulement({5, 9});

@@ -70,7 +70,7 @@ TEST_F(Compteurs, la_gruge_coute_neuf_moins_n_fois_quatre_puissance_n)
 }
 
 struct Cas_progression {
-    std::array<std::int16_t, 4> ordre;
+    Ordre_etapes ordre;
     std::int16_t mode;
     std::int16_t nb_pays_jeu;
     std::int16_t nb_restants;
@@ -81,17 +81,17 @@ TEST_F(Compteurs, le_score_de_progression_pese_les_etapes_faites)
 {
     const Cas_progression cas[] = {
         // Capitals stage after 10 capitals, order 1, 2, 3.
-        {{0, 1, 2, 3}, 2, 45, 35, -793689},
+        {{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 2, 45, 35, -793689},
         // Countries stage after 20 countries.
-        {{0, 1, 2, 3}, 1, 45, 25, -936519},
+        {{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 1, 45, 25, -936519},
         // The best an unfinished game can do: 44 flags found.
-        {{0, 1, 2, 3}, 3, 45, 1, -12885},
+        {{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 3, 45, 1, -12885},
         // Nothing found yet in the first stage.
-        {{0, 1, 2, 3}, 1, 45, 45, -999999},
+        {{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, 1, 45, 45, -999999},
         // Stages after the current one count nothing; flags first.
-        {{0, 3, 1, 2}, 1, 45, 45, -999999 + 3174 * 45 * 4},
+        {{Etape::aucune, Etape::drapeaux, Etape::pays, Etape::capitales}, 1, 45, 45, -999999 + 3174 * 45 * 4},
         // Ten countries in play: the unit is 14285.
-        {{0, 2, 0, 0}, 2, 10, 5, -999999 + 14285 * 10},
+        {{Etape::aucune, Etape::capitales, Etape::aucune, Etape::aucune}, 2, 10, 5, -999999 + 14285 * 10},
     };
     for (const auto& c : cas) {
         jeu.ordre_etapes = c.ordre;

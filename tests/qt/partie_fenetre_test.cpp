@@ -98,7 +98,7 @@ protected:
 
     // Zoé's new game at "Moyen" from the menu, over a few countries and stages
     // so that it stays short; false if the new-game window never came.
-    bool commencer_partie(std::initializer_list<int> en_jeu, std::array<std::int16_t, 4> ordre)
+    bool commencer_partie(std::initializer_list<int> en_jeu, Ordre_etapes ordre)
     {
         for (int i = 1; i <= NB_PAYS_2001; ++i) jeu.table_pays[i].exclu = -1;
         for (const int i : en_jeu) jeu.table_pays[i].exclu = 0;
@@ -120,7 +120,7 @@ protected:
 
 TEST_F(Partie_fenetre, une_courte_partie_se_joue_a_la_souris_jusqu_aux_meilleurs_scores)
 {
-    ASSERT_TRUE(commencer_partie({11, 14}, {0, 1, 2, 0}));
+    ASSERT_TRUE(commencer_partie({11, 14}, {Etape::aucune, Etape::pays, Etape::capitales, Etape::aucune}));
     ASSERT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     const auto demande = [this] { return jeu.pays_cherche; };
     EXPECT_EQ(fenetre->Texte_a_chercher->text().toStdString(), jeu.table_pays[demande()].nom_officiel);
@@ -212,7 +212,7 @@ TEST_F(Partie_fenetre, l_aide_d_une_fenetre_modale_s_ouvre_devant_elle_et_lui_su
 TEST_F(Partie_fenetre, un_clic_errone_nomme_le_pays_clique_sans_gener_le_suivant)
 {
     reglages().remove("nommer_clic_errone");
-    ASSERT_TRUE(commencer_partie({11, 14, 20}, {0, 1, 0, 0}));
+    ASSERT_TRUE(commencer_partie({11, 14, 20}, {Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune}));
 
     auto* nom = fenetre->carte->findChild<QLabel*>("nom_clic_errone");
     ASSERT_NE(nom, nullptr);
@@ -247,7 +247,7 @@ TEST_F(Partie_fenetre, un_clic_errone_nomme_le_pays_clique_sans_gener_le_suivant
 // weakest countries and the first-click curve.
 TEST_F(Partie_fenetre, la_fenetre_des_progres_s_ouvre_apres_une_partie)
 {
-    ASSERT_TRUE(commencer_partie({11, 14}, {0, 1, 0, 0}));
+    ASSERT_TRUE(commencer_partie({11, 14}, {Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune}));
     const std::int16_t rate = jeu.pays_cherche;
     cliquer(rate == 11 ? 14 : 11);
     cliquer(rate);
@@ -290,7 +290,7 @@ TEST_F(Partie_fenetre, l_entrainement_se_lit_dans_le_titre_et_son_menu_y_met_fin
     Releve_progres releve;
     releve.joueurs.resize(2);
     releve.joueurs[0].nom = "Zoé";
-    releve.joueurs[0].bilans[3][14] = {2, 0, 3, 0, 20000};
+    releve.joueurs[0].bilans[indice(Etape::drapeaux)][14] = {2, 0, 3, 0, 20000};
     releve.joueurs[1].nom = "Léa";
     ASSERT_TRUE(remplacer_fichier(carte_2001().fichier_progres, progres_vers_octets(releve)));
     jeu.progres.charger(*jeu.carte);
@@ -341,7 +341,7 @@ TEST_F(Partie_fenetre, l_entrainement_se_lit_dans_le_titre_et_son_menu_y_met_fin
     ASSERT_TRUE(fin.a_repondu());
     EXPECT_EQ(fenetre->windowTitle(), "Les pays d'Ostral");
     EXPECT_FALSE(revenir->isEnabled());
-    EXPECT_EQ(jeu.ordre_etapes, (std::array<std::int16_t, 4>{0, 1, 2, 3}));
+    EXPECT_EQ(jeu.ordre_etapes, (Ordre_etapes{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}));
 }
 
 // A desktop that minimises a modal window (and the game with it) sees it back.

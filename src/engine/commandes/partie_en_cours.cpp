@@ -107,7 +107,7 @@ void Modele_partie_en_cours::reprendre()
     // A saved game is resumed once.
     std::error_code ignore;
     std::filesystem::remove(chemin, ignore);
-    jeu_.progres.partie_reprise(jeu_.nom_joueur, jour_courant(jeu_), valeur(jeu_.mode_jeu),
+    jeu_.progres.partie_reprise(jeu_.nom_joueur, jour_courant(jeu_), etape_du_mode(jeu_.mode_jeu),
                                 static_cast<std::uint32_t>(std::max(jeu_.score, 0)));
 
     jeu_.carte_pleine_largeur = false;

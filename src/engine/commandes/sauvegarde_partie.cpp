@@ -42,7 +42,7 @@ Partie_sauvee partie_du_jeu(const Jeu& jeu)
     partie.fichier_param = jeu.fichier_param;
     if (jeu.fichier_param == nom_fichier_temporaire)
         partie.parametrage = Parametrage_embarque{jeu.ordre_etapes, jeu.meilleurs_scores, jeu.nb_scores};
-    partie.mode_jeu = valeur(jeu.mode_jeu);
+    partie.etape = etape_du_mode(jeu.mode_jeu);
     partie.nom_joueur = jeu.nom_joueur;
     partie.niveau = jeu.niveau;
     partie.score = jeu.score;
@@ -81,7 +81,7 @@ bool charger_partie(Jeu& jeu, const std::string& chemin)
     } else {
         lire_fichier_param(jeu);
     }
-    jeu.mode_jeu = mode_etape(partie.mode_jeu);
+    jeu.mode_jeu = mode_etape(partie.etape);
     jeu.nom_joueur = partie.nom_joueur;
     jeu.niveau = partie.niveau;
     // The stage set-up resets the board that the score and states then restore.

@@ -34,11 +34,11 @@ std::int32_t lire_grille(Jeu& jeu)
 {
     std::int32_t grille = 0;
     for (int r = 1; r <= 3; ++r) {
-        std::int16_t etape = 0;
-        for (std::int16_t s = 1; s <= 3; ++s)
+        Etape etape = Etape::aucune;
+        for (const Etape s : ETAPES)
             if (jeu.plateau.Bouton[grille_bouton(r, s)].Value == 1) etape = s;
         jeu.ordre_etapes[r] = etape;
-        if (etape != 0) grille += std::int32_t{1} << grille_bouton(r, etape);
+        if (etape != Etape::aucune) grille += std::int32_t{1} << grille_bouton(r, etape);
     }
     return grille;
 }

@@ -7,11 +7,11 @@
 namespace {
 
 int colonne(int index) { return (index - 1) / 3 + 1; }
-int etape(int index) { return (index - 1) % 3 + 1; }
+Etape etape(int index) { return ETAPES[static_cast<std::size_t>((index - 1) % 3)]; }
 
 bool colonne_remplie(const Plateau& p, int c)
 {
-    for (int s = 1; s <= 3; ++s)
+    for (const Etape s : ETAPES)
         if (p.Bouton[grille_bouton(c, s)].Value == 1) return true;
     return false;
 }
@@ -22,7 +22,7 @@ void regles_grille(Jeu& jeu, int index)
 {
     const Plateau& p = jeu.plateau;
     const int c = colonne(index);
-    const int s = etape(index);
+    const Etape s = etape(index);
 
     if (p.Bouton[index].Value == 1) {
         if (c > 1 && !colonne_remplie(p, c - 1)) {
@@ -37,7 +37,7 @@ void regles_grille(Jeu& jeu, int index)
                 return;
             }
         }
-        for (int autre = 1; autre <= 3; ++autre)
+        for (const Etape autre : ETAPES)
             if (autre != s) regler_bouton(jeu, grille_bouton(c, autre), 0);
         for (int apres = c + 1; apres <= 3; ++apres) regler_bouton(jeu, grille_bouton(apres, s), 0);
         return;
@@ -50,7 +50,7 @@ void regles_grille(Jeu& jeu, int index)
         return;
     }
     for (int apres = c + 1; apres <= 3; ++apres)
-        for (int autre = 1; autre <= 3; ++autre) regler_bouton(jeu, grille_bouton(apres, autre), 0);
+        for (const Etape autre : ETAPES) regler_bouton(jeu, grille_bouton(apres, autre), 0);
 }
 
 void montrer_case_11(Plateau& p, bool visible)
@@ -61,7 +61,7 @@ void montrer_case_11(Plateau& p, bool visible)
 
 }  // namespace
 
-int grille_bouton(int rang, int etape_jeu) { return 3 * (rang - 1) + etape_jeu; }
+int grille_bouton(int rang, Etape etape_jeu) { return 3 * (rang - 1) + valeur(etape_jeu); }
 
 void regler_bouton(Jeu& jeu, int index, int valeur)
 {
@@ -117,8 +117,8 @@ void remplir_panneau_param(Jeu& jeu)
     p.Bouton[10].Enabled = edition;
 
     for (int r = 1; r <= 3; ++r) {
-        const int s = jeu.ordre_etapes[r];
-        if (s >= 1 && s <= 3) {
+        const Etape s = jeu.ordre_etapes[r];
+        if (s != Etape::aucune) {
             regler_bouton(jeu, grille_bouton(r, s), 1);
             jeu.grille_initiale += 1 << grille_bouton(r, s);
         }

@@ -1,5 +1,7 @@
 #pragma once
 // The settings panel beside the map: its filling, its check-box grid rules.
+#include "data/etats.hpp"
+
 struct Jeu;
 
 void remplir_panneau_param(Jeu& jeu);
@@ -11,5 +13,5 @@ void regler_bouton(Jeu& jeu, int index, int valeur);
 void cliquer_bouton(Jeu& jeu, int index);
 void Bouton_Click(Jeu& jeu, int index);
 
-// Bit 3(r-1)+s of the grid: stage s played at rank r.
-int grille_bouton(int rang, int etape);
+// Bit 3(r-1)+s of the grid: the stage kind numbered s played at rank r.
+int grille_bouton(int rang, Etape etape);

@@ -35,7 +35,7 @@ void plateau_sans_partie(Jeu& jeu)
     dimensionner_carte(jeu);
 }
 
-std::string texte_entrainement(const std::string& joueur, std::size_t nb, std::int16_t etape, int demandes,
+std::string texte_entrainement(const std::string& joueur, std::size_t nb, Etape etape, int demandes,
                                std::size_t total)
 {
     const std::string n = std::to_string(nb);
@@ -66,11 +66,11 @@ Connaissance connaissance(const Bilan_question& b)
     return Connaissance::connue;
 }
 
-std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, std::int16_t etape, int nb_pays)
+std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, Etape etape, int nb_pays)
 {
     std::vector<std::int16_t> pays;
     for (std::int16_t p = 1; p <= nb_pays; ++p) pays.push_back(p);
-    const auto& bilans = joueur.bilans[etape];
+    const auto& bilans = joueur.bilans[indice(etape)];
     std::stable_sort(pays.begin(), pays.end(), [&](std::int16_t a, std::int16_t b) {
         const Bilan_question& x = bilans[a];
         const Bilan_question& y = bilans[b];
@@ -87,14 +87,14 @@ std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, std:
     return pays;
 }
 
-std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, std::int16_t etape, int nb_pays)
+std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, Etape etape, int nb_pays)
 {
     std::vector<std::int16_t> pays = pays_du_plus_faible(joueur, etape, nb_pays);
-    std::erase_if(pays, [&](std::int16_t p) { return connaissance(joueur.bilans[etape][p]) == Connaissance::maitrisee; });
+    std::erase_if(pays, [&](std::int16_t p) { return connaissance(joueur.bilans[indice(etape)][p]) == Connaissance::maitrisee; });
     return pays;
 }
 
-bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, std::int16_t etape,
+bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, Etape etape,
                int demandes)
 {
     // The window offers no practice when every country is mastered.
@@ -107,7 +107,7 @@ bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16
     e.joueur = joueur;
 
     // The choice made as on the map: `etat` holds it until the settings adopt it.
-    const std::array<std::int16_t, 4> ordre{0, etape, 0, 0};
+    const Ordre_etapes ordre = etape_seule(etape);
     bool modifie = jeu.ordre_etapes != ordre;
     for (int i = 1; i <= nb_pays(jeu.table_pays); ++i) {
         jeu.table_pays[i].etat = entrainement_choisit(e, i) ? 0 : -1;

@@ -21,9 +21,9 @@ Connaissance connaissance(const Bilan_question& bilan);
 // success smoothed over the times asked (a country never asked sits at one
 // half, between the missed and the found), then by wrong clicks, lamp uses,
 // the longest since last asked, and the table's order.
-std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, std::int16_t etape, int nb_pays);
+std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, Etape etape, int nb_pays);
 // The same order, without the countries already mastered.
-std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, std::int16_t etape, int nb_pays);
+std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, Etape etape, int nb_pays);
 
 constexpr int NB_ENTRAINEMENT_DEFAUT = 10;
 constexpr int NB_ENTRAINEMENT_MIN = 5;
@@ -35,7 +35,7 @@ constexpr int NB_ENTRAINEMENT_MIN = 5;
 // and the start-up pointer are not touched. The game in progress is given up
 // first (after the player agrees); then the player is told, and offered a new
 // game under `joueur`'s name. Returns false when nothing changed.
-bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, std::int16_t etape,
+bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, Etape etape,
                int demandes);
 
 // "Paramétrer > Revenir au paramétrage habituel": the settings, their file

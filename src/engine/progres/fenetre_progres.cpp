@@ -10,10 +10,10 @@
 
 namespace {
 
-std::string nom_question(const Jeu& jeu, std::int16_t etape, std::int16_t pays)
+std::string nom_question(const Jeu& jeu, Etape etape, std::int16_t pays)
 {
     const Donnees_pays& d = jeu.table_pays[pays];
-    return etape == 2 ? d.capitale + " (" + d.nom_officiel + ")" : d.nom_officiel;
+    return etape == Etape::capitales ? d.capitale + " (" + d.nom_officiel + ")" : d.nom_officiel;
 }
 
 // Rounded to the nearest, as a player reads a share: 2 out of 3 is 67 %.
@@ -22,9 +22,9 @@ int pourcentage(std::uint64_t partie, std::uint64_t tout) { return static_cast<i
 
 // A stage that asked few questions, or fewer than another stage of the same
 // game (left before its end), says little of what the player knows.
-bool etape_a_part(const Partie_jouee& p, std::int16_t etape)
+bool etape_a_part(const Partie_jouee& p, Etape etape)
 {
-    const auto posees = p.posees[etape];
+    const auto posees = p.posees[indice(etape)];
     return posees < NB_MIN_QUESTIONS_COURBE ||
            std::any_of(p.posees.begin(), p.posees.end(), [&](std::uint16_t n) { return n > posees; });
 }
@@ -71,7 +71,7 @@ Taille Modele_progres::carte_a(double echelle) const
 Modele_progres::Modele_progres(Jeu& j) : carte(j.carte->taille), jeu_(j)
 {
     fenetre = place_progres(jeu_.port.zone_libre());
-    for (int s = 1; s <= NB_ETAPES; ++s) textes.etapes.push_back(majuscule_initiale(nom_etape(static_cast<std::int16_t>(s))));
+    for (const Etape e : ETAPES) textes.etapes.push_back(majuscule_initiale(nom_etape(e)));
     textes.bulle_a_part = "Un point creux, hors de la ligne : la partie est en cours à cette étape, ou elle y a posé "
                           "moins de " + std::to_string(NB_MIN_QUESTIONS_COURBE) +
                           " questions, ou moins qu'à une autre de ses étapes (étape quittée avant la fin).";
@@ -97,7 +97,7 @@ Modele_progres::Modele_progres(Jeu& j) : carte(j.carte->taille), jeu_(j)
     }
     if (joueur < 0 && !joueurs.empty()) joueur = 0;
     // The stage being played, if any, is the one first shown.
-    if (est_etape(jeu_.mode_jeu)) etape = valeur(jeu_.mode_jeu);
+    if (est_etape(jeu_.mode_jeu)) etape = etape_du_mode(jeu_.mode_jeu);
     calculer();
 }
 
@@ -108,9 +108,9 @@ void Modele_progres::choisir_joueur(int index)
     calculer();
 }
 
-void Modele_progres::choisir_etape(std::int16_t s)
+void Modele_progres::choisir_etape(Etape s)
 {
-    if (s < 1 || s > NB_ETAPES) return;
+    if (s == Etape::aucune) return;
     etape = s;
     calculer();
 }
@@ -146,27 +146,28 @@ void Modele_progres::calculer()
     if (joueur < 0) return;
 
     const Progres_joueur& j = jeu_.progres.releve.joueurs[joueur];
-    for (int i = 1; i <= nb_pays(jeu_.table_pays); ++i) teintes[i] = connaissance(j.bilans[etape][i]);
+    for (int i = 1; i <= nb_pays(jeu_.table_pays); ++i) teintes[i] = connaissance(j.bilans[indice(etape)][i]);
     const std::vector<std::int16_t> ordre = pays_a_maitriser(j, etape, nb_pays(jeu_.table_pays));
     nb_a_maitriser = ordre.size();
     for (std::size_t k = 0; k < std::min(NB_PLUS_FAIBLES, ordre.size()); ++k)
-        plus_faibles.push_back({ordre[k], nom_question(jeu_, etape, ordre[k]), texte_reussite(j.bilans[etape][ordre[k]])});
+        plus_faibles.push_back({ordre[k], nom_question(jeu_, etape, ordre[k]), texte_reussite(j.bilans[indice(etape)][ordre[k]])});
     note_maitrise = "Maîtrisé : posé au moins 3 fois et trouvé du premier coup au moins 9 fois sur 10. ";
     note_maitrise += ordre.empty() ? "Tous les pays de cette étape sont maîtrisés : il n'y a rien à entraîner."
                                    : "L'entraînement ne prend que les pays non maîtrisés : il en reste " +
                                          std::to_string(ordre.size()) + " à cette étape.";
 
     const auto point = [&](const Partie_jouee& p, bool en_cours) {
-        if (p.posees[etape] > 0)
-            courbe.push_back({pourcentage(p.du_premier_coup[etape], p.posees[etape]), en_cours || etape_a_part(p, etape)});
+        const std::size_t s = indice(etape);
+        if (p.posees[s] > 0)
+            courbe.push_back({pourcentage(p.du_premier_coup[s], p.posees[s]), en_cours || etape_a_part(p, etape)});
     };
     for (const Partie_jouee& p : j.parties) point(p, false);
     // The game being played already counts in the map and the list; so it does here.
     if (jeu_.progres.joueur_suivi() == joueur)
-        point(jeu_.progres.partie_en_cours(), est_etape(jeu_.mode_jeu) && valeur(jeu_.mode_jeu) == etape);
+        point(jeu_.progres.partie_en_cours(), etape_du_mode(jeu_.mode_jeu) == etape);
     for (const Question_couteuse& q : j.couteuses) {
         const Donnees_pays& d = jeu_.table_pays[q.pays];
-        std::string ligne = majuscule_initiale(nom_etape(q.etape)) + " : " + (q.etape == 2 ? d.capitale : d.nom_officiel) +
+        std::string ligne = majuscule_initiale(nom_etape(q.etape)) + " : " + (q.etape == Etape::capitales ? d.capitale : d.nom_officiel) +
                             " — " + pluriel(q.erreurs, "erreur") + ", " + pluriel(q.points, "point");
         if (q.lampes > 0) ligne += ", lampe";
         couteuses.push_back(ligne);

@@ -70,7 +70,7 @@ struct Textes_progres {
     std::string titre = "Progrès des joueurs";
     std::string joueur = "Joueur :";
     std::string etape = "Étape :";
-    std::vector<std::string> etapes;  // the stage kinds, 1..3 at 0..2
+    std::vector<std::string> etapes;  // the stage kinds, in the order of ETAPES
     // The legend of the map's tints, one per step of Connaissance.
     std::array<std::string, 5> connaissances{"jamais posé", "faible", "en progrès", "connu", "maîtrisé"};
     std::string courbe = "Réussite du premier coup, partie après partie";
@@ -94,7 +94,7 @@ struct Modele_progres {
 
     std::vector<std::string> joueurs;  // as last typed
     int joueur = -1;                   // index in `joueurs`; -1 when there is none
-    std::int16_t etape = 1;            // 1 countries, 2 capitals, 3 flags
+    Etape etape = Etape::pays;
     std::string avertissement;         // why there is nothing to show, if so
 
     // One entry per country of the map, 1..n.
@@ -119,7 +119,7 @@ struct Modele_progres {
     bool entrainement_demande = false;
 
     void choisir_joueur(int index);
-    void choisir_etape(std::int16_t s);
+    void choisir_etape(Etape s);
     void choisir_nb_a_entrainer(int n);  // kept within 5 and the map's count
     // The lists show unless there is nothing to show.
     bool listes_visibles() const { return avertissement.empty(); }

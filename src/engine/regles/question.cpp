@@ -63,7 +63,7 @@ void tirer_question(Jeu& jeu)
     }
     if (choisi == 0) return;
     jeu.pays_cherche = choisi;
-    if (est_etape(jeu.mode_jeu)) jeu.progres.question_posee(valeur(jeu.mode_jeu), choisi);
+    if (est_etape(jeu.mode_jeu)) jeu.progres.question_posee(etape_du_mode(jeu.mode_jeu), choisi);
 
     const Donnees_pays& d = jeu.table_pays[choisi];
     switch (jeu.mode_jeu) {

@@ -77,10 +77,10 @@ void changer_de_question(Jeu& jeu)
 }
 
 // "Après les pays, nous allons passer aux capitales....", the flags coming with a warning.
-std::string message_etape_suivante(std::int16_t finie, std::int16_t suivante)
+std::string message_etape_suivante(Etape finie, Etape suivante)
 {
     return std::string("Après les ") + nom_etape(finie) + ", nous allons passer aux " + nom_etape(suivante) +
-           (suivante == 3 ? " ; c'est fini, les plaisanteries !" : "....");
+           (suivante == Etape::drapeaux ? " ; c'est fini, les plaisanteries !" : "....");
 }
 
 // A click on a circle that is not the one asked: named for the player,
@@ -117,7 +117,7 @@ void clic_rond(Jeu& jeu, std::int16_t i)
             jeu.pays_cherche = PAYS_BAS;
         else if (i == LUXEMBOURG && jeu.pays_cherche == PAYS_BAS)
             jeu.pays_cherche = LUXEMBOURG;
-        jeu.progres.question_posee(valeur(jeu.mode_jeu), jeu.pays_cherche);
+        jeu.progres.question_posee(Etape::drapeaux, jeu.pays_cherche);
     }
 
     if (jeu.table_pays[i].etat == 0) {
@@ -195,12 +195,12 @@ void etape_suivante(Jeu& jeu)
     int position = 0;
     for (int k = 1; k <= 3; ++k)
         if (mode_etape(jeu.ordre_etapes[k]) == jeu.mode_jeu) position = k;
-    const std::int16_t suivante = position == 3 ? 0 : jeu.ordre_etapes[position + 1];
+    const Etape suivante = position == 3 ? Etape::aucune : jeu.ordre_etapes[position + 1];
 
-    if (suivante != 0) {
+    if (suivante != Etape::aucune) {
         jeu.progres.etape_finie();
         jouer(jeu, son_gagne);
-        jeu.port.message(message_etape_suivante(valeur(jeu.mode_jeu), suivante), "Etape suivante", Icone::information);
+        jeu.port.message(message_etape_suivante(etape_du_mode(jeu.mode_jeu), suivante), "Etape suivante", Icone::information);
         jeu.mode_jeu = mode_etape(suivante);
         preparer_etape(jeu);
         afficher_pays(jeu);

@@ -17,7 +17,16 @@ std::string chiffres(long valeur, int largeur)
 }
 
 // Countries count once, capitals twice, flags four times.
-std::int16_t poids_etape(std::int16_t etape) { return etape == 1 ? 1 : etape == 2 ? 2 : etape == 3 ? 4 : 0; }
+std::int16_t poids_etape(Etape etape)
+{
+    switch (etape) {
+    case Etape::pays: return 1;
+    case Etape::capitales: return 2;
+    case Etape::drapeaux: return 4;
+    case Etape::aucune: break;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -68,12 +77,12 @@ void score_progression(Jeu& jeu)
 
     const std::int32_t unite = 999999 / (7 * jeu.nb_pays_jeu);
     for (int k = 1; k <= 3; ++k) {
-        const std::int16_t etape = jeu.ordre_etapes[k];
+        const Etape etape = jeu.ordre_etapes[k];
         if (mode_etape(etape) == jeu.mode_jeu) {
             jeu.score += unite * static_cast<std::int16_t>((jeu.nb_pays_jeu - jeu.nb_restants) * poids_etape(etape));
             return;
         }
-        if (etape == 0) return;
+        if (etape == Etape::aucune) return;
         jeu.score += unite * static_cast<std::int16_t>(poids_etape(etape) * jeu.nb_pays_jeu);
     }
 }

@@ -73,8 +73,8 @@ bool Enregistreur_progres::appliquer(Releve_progres& releve, const Changements& 
     }
     Progres_joueur& j = releve.joueurs[static_cast<std::size_t>(k)];
     j.nom = c.nom;
-    for (int s = 1; s <= NB_ETAPES; ++s)
-        for (int p = 1; p <= NB_PAYS_MAX; ++p) ajouter(j.bilans[s][p], c.bilans[s][p]);
+    for (const Etape e : ETAPES)
+        for (int p = 1; p <= NB_PAYS_MAX; ++p) ajouter(j.bilans[indice(e)][p], c.bilans[indice(e)][p]);
     for (const Partie_jouee& partie : c.parties) ajouter_au_plus(j.parties, partie, NB_MAX_PARTIES);
     if (c.couteuses) j.couteuses = *c.couteuses;
     for (const Question_en_suspens& reprise : c.reprises) retirer_reprise(j.en_suspens, reprise);
@@ -140,17 +140,17 @@ void Enregistreur_progres::partie_commencee(std::string_view nom, std::uint32_t 
     joueur().nom = propre;  // the name as last typed
     changements().nom = propre;
     jour_ = jour;
-    etape_ = 0;
+    etape_ = Etape::aucune;
     question_ = 0;
     partie_ = Partie_jouee{jour, {}, {}};
     couts_ = {};
 }
 
-void Enregistreur_progres::partie_reprise(std::string_view nom, std::uint32_t jour, std::int16_t etape,
+void Enregistreur_progres::partie_reprise(std::string_view nom, std::uint32_t jour, Etape etape,
                                           std::uint32_t score)
 {
     partie_commencee(nom, jour);
-    if (!suivie() || etape < 1 || etape > NB_ETAPES) return;
+    if (!suivie() || etape == Etape::aucune) return;
     commencer_etape(etape);
     const Question_en_suspens reprise{etape, 0, score};
     for (const Question_en_suspens& q : joueur().en_suspens)
@@ -159,15 +159,15 @@ void Enregistreur_progres::partie_reprise(std::string_view nom, std::uint32_t jo
     changements().reprises.push_back(reprise);
 }
 
-void Enregistreur_progres::commencer_etape(std::int16_t etape)
+void Enregistreur_progres::commencer_etape(Etape etape)
 {
     etape_ = etape;
     reponses_.fill(Reponse_etape::aucune);
 }
 
-void Enregistreur_progres::question_posee(std::int16_t etape, std::int16_t pays)
+void Enregistreur_progres::question_posee(Etape etape, std::int16_t pays)
 {
-    if (!suivie() || etape < 1 || etape > NB_ETAPES || pays < 1 || pays > carte_->nb_pays()) return;
+    if (!suivie() || etape == Etape::aucune || pays < 1 || pays > carte_->nb_pays()) return;
     if (etape != etape_) {
         regler_etape();
         commencer_etape(etape);
@@ -177,16 +177,16 @@ void Enregistreur_progres::question_posee(std::int16_t etape, std::int16_t pays)
 
 void Enregistreur_progres::compter(std::int16_t pays, const Bilan_question& ajout)
 {
-    ajouter(joueur().bilans[etape_][pays], ajout);
-    ajouter(changements().bilans[etape_][pays], ajout);
+    ajouter(joueur().bilans[indice(etape_)][pays], ajout);
+    ajouter(changements().bilans[indice(etape_)][pays], ajout);
 }
 
 // A wrong click or the lamp on the question asked.
 void Enregistreur_progres::toucher(std::uint32_t erreurs, std::uint32_t lampes, std::uint32_t points)
 {
-    if (!suivie() || etape_ == 0 || question_ == 0) return;
+    if (!suivie() || etape_ == Etape::aucune || question_ == 0) return;
     compter(question_, {0, 0, erreurs, lampes, 0});
-    Question_couteuse& cout = couts_[etape_][question_];
+    Question_couteuse& cout = couts_[indice(etape_)][question_];
     cout.etape = etape_;
     cout.pays = question_;
     cout.erreurs = plus(cout.erreurs, erreurs);
@@ -204,23 +204,23 @@ void Enregistreur_progres::regler(std::int16_t pays, bool trouve)
 {
     const bool premier_coup = trouve && reponses_[pays] == Reponse_etape::aucune;
     compter(pays, {1, premier_coup ? 1u : 0u, 0, 0, jour_});
-    ++partie_.posees[etape_];
-    if (premier_coup) ++partie_.du_premier_coup[etape_];
+    ++partie_.posees[indice(etape_)];
+    if (premier_coup) ++partie_.du_premier_coup[indice(etape_)];
     reponses_[pays] = Reponse_etape::reglee;
 }
 
 void Enregistreur_progres::trouve(std::int16_t pays)
 {
-    if (!suivie() || etape_ == 0 || pays < 1 || pays > carte_->nb_pays() || reponses_[pays] == Reponse_etape::reglee) return;
+    if (!suivie() || etape_ == Etape::aucune || pays < 1 || pays > carte_->nb_pays() || reponses_[pays] == Reponse_etape::reglee) return;
     regler(pays, true);
 }
 
 void Enregistreur_progres::regler_etape()
 {
-    if (!suivie() || etape_ == 0) return;
+    if (!suivie() || etape_ == Etape::aucune) return;
     for (std::int16_t p = 1; p <= carte_->nb_pays(); ++p)
         if (reponses_[p] == Reponse_etape::manquee) regler(p, false);
-    etape_ = 0;
+    etape_ = Etape::aucune;
 }
 
 void Enregistreur_progres::etape_finie()
@@ -232,8 +232,7 @@ void Enregistreur_progres::etape_finie()
 // The game's line joins the history, with its costliest questions.
 void Enregistreur_progres::terminer_partie()
 {
-    const auto& posees = partie_.posees;
-    if (posees[1] + posees[2] + posees[3] > 0) {
+    if (std::ranges::any_of(ETAPES, [&](Etape e) { return partie_.posees[indice(e)] > 0; })) {
         std::vector<Question_couteuse> toutes;
         for (const auto& etape : couts_)
             for (const Question_couteuse& q : etape)
@@ -250,7 +249,7 @@ void Enregistreur_progres::terminer_partie()
     }
     joueur_ = -1;
     cle_.clear();
-    etape_ = 0;
+    etape_ = Etape::aucune;
 }
 
 void Enregistreur_progres::partie_finie()
@@ -265,7 +264,7 @@ void Enregistreur_progres::partie_finie()
 void Enregistreur_progres::partie_sauvee(std::uint32_t score)
 {
     if (suivie()) {
-        if (etape_ != 0)
+        if (etape_ != Etape::aucune)
             for (std::int16_t p = 1; p <= carte_->nb_pays(); ++p) {
                 if (reponses_[p] != Reponse_etape::manquee) continue;
                 const Question_en_suspens q{etape_, p, score};

@@ -53,10 +53,10 @@ public:
     void partie_commencee(std::string_view nom, std::uint32_t jour);
     // A saved game taken up again, in the stage kind `etape` at the score it
     // was saved with: the questions it had missed are missed still.
-    void partie_reprise(std::string_view nom, std::uint32_t jour, std::int16_t etape, std::uint32_t score);
+    void partie_reprise(std::string_view nom, std::uint32_t jour, Etape etape, std::uint32_t score);
     // The question now asked: country `pays` in the stage kind `etape`
     // (1 countries, 2 capitals, 3 flags). A new kind starts its stage.
-    void question_posee(std::int16_t etape, std::int16_t pays);
+    void question_posee(Etape etape, std::int16_t pays);
     // A wrong click on the question asked, which cost `points`.
     void clic_errone(std::uint32_t points);
     // The lamp used on the question asked.
@@ -98,7 +98,7 @@ private:
     void toucher(std::uint32_t erreurs, std::uint32_t lampes, std::uint32_t points);
     void regler(std::int16_t pays, bool trouve);
     void regler_etape();
-    void commencer_etape(std::int16_t etape);
+    void commencer_etape(Etape etape);
     void terminer_partie();
     void ecrire();
     void refuser(const std::string& raison);
@@ -114,7 +114,7 @@ private:
     int joueur_ = -1;
     std::string cle_;
     std::uint32_t jour_ = 0;
-    std::int16_t etape_ = 0;  // the stage kind being played; 0 between stages
+    Etape etape_ = Etape::aucune;  // the stage kind being played; none between stages
     std::int16_t question_ = 0;
     std::array<Reponse_etape, NB_PAYS_MAX + 1> reponses_{};
     Partie_jouee partie_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/etats.hpp"
 #include "data/scores.hpp"
 
 struct Jeu;
@@ -14,11 +15,11 @@ struct Jeu;
 // replaced, given back whole by `revenir_au_parametrage_habituel`.
 struct Entrainement {
     std::vector<std::int16_t> pays;
-    std::int16_t etape = 1;
+    Etape etape = Etape::pays;
     std::string joueur;
 
     std::string fichier_param;
-    std::array<std::int16_t, 4> ordre_etapes{};
+    Ordre_etapes ordre_etapes{};
     std::vector<std::int16_t> exclus;  // 1..n
     Table_scores meilleurs_scores{};
     Compte_scores nb_scores{};

@@ -41,7 +41,7 @@ struct Jeu {
     Mode_jeu mode_jeu = Mode_jeu::aucun;
     Niveau niveau = Niveau::aucun;
     bool apprentissage = false;
-    std::array<std::int16_t, 4> ordre_etapes{0, 1, 2, 3};  // 1..3
+    Ordre_etapes ordre_etapes{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux};
     std::int32_t score = 0;
     std::string nom_joueur;
     std::int16_t pays_cherche = 0;
