@@ -224,6 +224,9 @@ TEST_F(FichierParam, FichierNonInterpretable)
         {"nombre d'étapes 4", enr(chaine(entete)) + enr(entier(4)) + debut.substr(5 * 128), 0},
         {"nombre d'étapes -2", enr(chaine(entete)) + enr(entier(-2)) + debut.substr(5 * 128), 0},
         {"étape 7", enr(chaine(entete)) + enr(entier(1)) + enr(entier(7)) + debut.substr(5 * 128), 0},
+        // Just past each end of the stage kinds.
+        {"étape 4", enr(chaine(entete)) + enr(entier(1)) + enr(entier(4)) + debut.substr(5 * 128), 0},
+        {"étape -1", enr(chaine(entete)) + enr(entier(1)) + enr(entier(-1)) + debut.substr(5 * 128), 0},
         {"drapeaux tronqués", debut.substr(0, 30 * 128), 0},
         {"niveau 4 après deux scores",
          debut + enr(score("A", 9, 2)) + enr(score("B", 8, 2)) + enr(score("C", 7, 4)), 2, 9},
