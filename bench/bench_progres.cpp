@@ -42,7 +42,8 @@ Releve_progres releve_plein(std::size_t parties_par_joueur)
         for (std::size_t k = 0; k < parties_par_joueur; ++k)
             joueur.parties.push_back({20000u + static_cast<std::uint32_t>(k), {0, 45, 45, 45},
                                       {0, static_cast<std::uint16_t>(20 + k % 25), 31, 40}});
-        for (int k = 0; k < 5; ++k) joueur.couteuses.push_back({Etape::capitales, static_cast<std::int16_t>(10 + k), 8, 1, 87381});
+        for (int k = 0; k < 5; ++k)
+            joueur.couteuses.push_back({Etape::capitales, static_cast<std::int16_t>(10 + k), 8, 1, 87381});
     }
     return releve;
 }

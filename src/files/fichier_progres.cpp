@@ -165,8 +165,8 @@ std::string progres_vers_octets(const Releve_progres& releve)
                 const Bilan_question& b = joueur.bilans[indice(e)][p];
                 if (b == Bilan_question{}) continue;
                 sortie += 'Q';
-                ecrire_nombres(sortie, {std::uint64_t(valeur(e)), std::uint64_t(p), b.posees, b.du_premier_coup, b.erreurs,
-                                        b.lampes, b.dernier_jour});
+                ecrire_nombres(sortie, {std::uint64_t(valeur(e)), std::uint64_t(p), b.posees, b.du_premier_coup,
+                                        b.erreurs, b.lampes, b.dernier_jour});
             }
         for (const Partie_jouee& partie : joueur.parties) {
             sortie += 'P';
@@ -176,7 +176,8 @@ std::string progres_vers_octets(const Releve_progres& releve)
         }
         for (const Question_couteuse& q : joueur.couteuses) {
             sortie += 'C';
-            ecrire_nombres(sortie, {std::uint64_t(valeur(q.etape)), std::uint64_t(q.pays), q.erreurs, q.lampes, q.points});
+            ecrire_nombres(sortie,
+                           {std::uint64_t(valeur(q.etape)), std::uint64_t(q.pays), q.erreurs, q.lampes, q.points});
         }
         for (const Question_en_suspens& q : joueur.en_suspens) {
             sortie += 'S';

@@ -148,7 +148,8 @@ TEST(PartieSauveeAujourdhui, QuaranteSeptPaysSousSonEnteteOctetPourOctet)
     // With the temporary settings, their stages and scores come first, as in 2001.
     Partie_sauvee temporaire = partie_fixture();
     temporaire.fichier_param = nom_fichier_temporaire;
-    temporaire.parametrage = Parametrage_embarque{{Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::aucune}, {}, {}};
+    temporaire.parametrage =
+        Parametrage_embarque{{Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::aucune}, {}, {}};
     temporaire.parametrage->meilleurs_scores[2][1] = {"Sam", 5000};
     temporaire.parametrage->nb_scores[2] = 1;
     EXPECT_TRUE(memes_octets(octets_partie_sauvee(temporaire, aujourdhui),

@@ -45,7 +45,9 @@ TEST(Francais, chaque_etape_a_son_nom_et_son_titre)
         Etape etape;
         const char* nom;
         const char* titre;
-    } cas[] = {{Etape::pays, "pays", "Pays"}, {Etape::capitales, "capitales", "Capitales"}, {Etape::drapeaux, "drapeaux", "Drapeaux"}};
+    } cas[] = {{Etape::pays, "pays", "Pays"},
+               {Etape::capitales, "capitales", "Capitales"},
+               {Etape::drapeaux, "drapeaux", "Drapeaux"}};
     for (const auto& c : cas) {
         EXPECT_STREQ(nom_etape(c.etape), c.nom);
         EXPECT_EQ(majuscule_initiale(nom_etape(c.etape)), c.titre);

@@ -59,7 +59,8 @@ struct Cas_grille {
 
 void PrintTo(const Cas_grille& cas, std::ostream* os)
 {
-    *os << "ordre " << valeur(cas.ordre[1]) << valeur(cas.ordre[2]) << valeur(cas.ordre[3]) << ", case " << cas.case_cliquee;
+    *os << "ordre " << valeur(cas.ordre[1]) << valeur(cas.ordre[2]) << valeur(cas.ordre[3]) << ", case "
+        << cas.case_cliquee;
 }
 
 class Regles_grille : public Panneau, public ::testing::WithParamInterface<Cas_grille> {};

@@ -336,7 +336,8 @@ TEST_F(Progres, l_enregistreur_compte_ce_que_les_regles_lui_disent)
     EXPECT_EQ(j.nom, nom.substr(1, 80)) << "cleaned, cut between two characters";
     EXPECT_EQ(j.bilans[indice(Etape::pays)][3], (Bilan_question{1, 0, 2, 1, 20000}));
     EXPECT_EQ(j.bilans[indice(Etape::pays)][9], (Bilan_question{1, 1, 0, 0, 20000}));
-    EXPECT_EQ(j.bilans[indice(Etape::capitales)][9], (Bilan_question{1, 0, 1, 0, 20000})) << "missed when the game ends";
+    EXPECT_EQ(j.bilans[indice(Etape::capitales)][9], (Bilan_question{1, 0, 1, 0, 20000}))
+        << "missed when the game ends";
     EXPECT_EQ(j.bilans[indice(Etape::capitales)][17], Bilan_question{}) << "never clicked on: not counted";
     EXPECT_EQ(j.parties, (std::vector<Partie_jouee>{{20000, {0, 2, 1, 0}, {0, 1, 0, 0}}}));
     EXPECT_EQ(j.couteuses, (std::vector<Question_couteuse>{{Etape::pays, 3, 2, 1, 5}, {Etape::capitales, 9, 1, 0, 1}}));
@@ -529,7 +530,8 @@ TEST_F(Progres, une_question_manquee_avant_la_sauvegarde_reste_manquee_apres_la_
     reprendre("alice.CAE");
     ASSERT_EQ(jeu.mode_jeu, Mode_jeu::pays);
     while (jeu.mode_jeu == Mode_jeu::pays) bien_repondre();
-    EXPECT_EQ(bilan("Alice", Etape::pays, manquee), (Bilan_question{2, 1, 1, 0, 20000})) << "found at once, but missed before";
+    EXPECT_EQ(bilan("Alice", Etape::pays, manquee), (Bilan_question{2, 1, 1, 0, 20000}))
+        << "found at once, but missed before";
     EXPECT_TRUE(releve_sur_disque("Alice").en_suspens.empty());
 
     // Lost or abandoned before it is found, it still counts once, as missed.

@@ -332,10 +332,14 @@ struct Cas_etape {
 TEST_F(Reponse_test, chaque_etape_finie_annonce_la_suivante_ou_termine_la_partie)
 {
     const Cas_etape cas[] = {
-        {{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux}, "Après les pays, nous allons passer aux capitales...."},
-        {{Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::pays}, "Après les capitales, nous allons passer aux drapeaux ; c'est fini, les plaisanteries !"},
-        {{Etape::aucune, Etape::drapeaux, Etape::pays, Etape::capitales}, "Après les drapeaux, nous allons passer aux pays...."},
-        {{Etape::aucune, Etape::capitales, Etape::pays, Etape::aucune}, "Après les capitales, nous allons passer aux pays...."},
+        {{Etape::aucune, Etape::pays, Etape::capitales, Etape::drapeaux},
+         "Après les pays, nous allons passer aux capitales...."},
+        {{Etape::aucune, Etape::capitales, Etape::drapeaux, Etape::pays},
+         "Après les capitales, nous allons passer aux drapeaux ; c'est fini, les plaisanteries !"},
+        {{Etape::aucune, Etape::drapeaux, Etape::pays, Etape::capitales},
+         "Après les drapeaux, nous allons passer aux pays...."},
+        {{Etape::aucune, Etape::capitales, Etape::pays, Etape::aucune},
+         "Après les capitales, nous allons passer aux pays...."},
         {{Etape::aucune, Etape::pays, Etape::aucune, Etape::aucune}, ""},
     };
     for (const auto& c : cas) {

@@ -38,7 +38,7 @@ TEST_F(Fenetre_progres_test, les_petits_pays_se_voient_d_un_coup_d_oeil)
     Progres_joueur& zoe = releve.joueurs[0];
     zoe.nom = "Zoé";
     for (int i = 1; i <= NB_PAYS_2001; ++i) zoe.bilans[indice(Etape::pays)][i] = {1, 0, 1, 0, 20000};  // weak: orange
-    zoe.bilans[indice(Etape::pays)][40] = {3, 3, 0, 0, 20000};                                     // Monaco mastered: purple
+    zoe.bilans[indice(Etape::pays)][40] = {3, 3, 0, 0, 20000};  // Monaco mastered: purple
     ASSERT_TRUE(remplacer_fichier(carte_2001().fichier_progres, progres_vers_octets(releve)));
     jeu.progres.charger(*jeu.carte);
 
@@ -89,7 +89,8 @@ void ecrire_releve_de_zoe()
     releve.joueurs.resize(1);
     Progres_joueur& zoe = releve.joueurs[0];
     zoe.nom = "Zoé";
-    for (int i = 1; i <= NB_PAYS_2001; ++i) zoe.bilans[indice(Etape::pays)][i] = {static_cast<std::uint32_t>(1 + i % 4), 1, 1, 0, 20000};
+    for (int i = 1; i <= NB_PAYS_2001; ++i)
+        zoe.bilans[indice(Etape::pays)][i] = {static_cast<std::uint32_t>(1 + i % 4), 1, 1, 0, 20000};
     for (int k = 0; k < 6; ++k) {
         Partie_jouee partie;
         partie.posees = {0, 45, 0, 0};

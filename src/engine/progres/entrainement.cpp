@@ -35,8 +35,7 @@ void plateau_sans_partie(Jeu& jeu)
     dimensionner_carte(jeu);
 }
 
-std::string texte_entrainement(const std::string& joueur, std::size_t nb, Etape etape, int demandes,
-                               std::size_t total)
+std::string texte_entrainement(const std::string& joueur, std::size_t nb, Etape etape, int demandes, std::size_t total)
 {
     const std::string n = std::to_string(nb);
     std::string texte = "Le jeu est paramétré pour entraîner " + joueur;
@@ -90,12 +89,12 @@ std::vector<std::int16_t> pays_du_plus_faible(const Progres_joueur& joueur, Etap
 std::vector<std::int16_t> pays_a_maitriser(const Progres_joueur& joueur, Etape etape, int nb_pays)
 {
     std::vector<std::int16_t> pays = pays_du_plus_faible(joueur, etape, nb_pays);
-    std::erase_if(pays, [&](std::int16_t p) { return connaissance(joueur.bilans[indice(etape)][p]) == Connaissance::maitrisee; });
+    std::erase_if(
+        pays, [&](std::int16_t p) { return connaissance(joueur.bilans[indice(etape)][p]) == Connaissance::maitrisee; });
     return pays;
 }
 
-bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, Etape etape,
-               int demandes)
+bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, Etape etape, int demandes)
 {
     // The window offers no practice when every country is mastered.
     if (pays.empty() || !confirmer_abandon(jeu)) return false;

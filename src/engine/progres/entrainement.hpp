@@ -35,8 +35,7 @@ constexpr int NB_ENTRAINEMENT_MIN = 5;
 // and the start-up pointer are not touched. The game in progress is given up
 // first (after the player agrees); then the player is told, and offered a new
 // game under `joueur`'s name. Returns false when nothing changed.
-bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, Etape etape,
-               int demandes);
+bool entrainer(Jeu& jeu, const std::string& joueur, const std::vector<std::int16_t>& pays, Etape etape, int demandes);
 
 // "Paramétrer > Revenir au paramétrage habituel": the settings, their file
 // and their best scores as they were before the practice, after the player

@@ -150,7 +150,8 @@ void Modele_progres::calculer()
     const std::vector<std::int16_t> ordre = pays_a_maitriser(j, etape, nb_pays(jeu_.table_pays));
     nb_a_maitriser = ordre.size();
     for (std::size_t k = 0; k < std::min(NB_PLUS_FAIBLES, ordre.size()); ++k)
-        plus_faibles.push_back({ordre[k], nom_question(jeu_, etape, ordre[k]), texte_reussite(j.bilans[indice(etape)][ordre[k]])});
+        plus_faibles.push_back(
+            {ordre[k], nom_question(jeu_, etape, ordre[k]), texte_reussite(j.bilans[indice(etape)][ordre[k]])});
     note_maitrise = "Maîtrisé : posé au moins 3 fois et trouvé du premier coup au moins 9 fois sur 10. ";
     note_maitrise += ordre.empty() ? "Tous les pays de cette étape sont maîtrisés : il n'y a rien à entraîner."
                                    : "L'entraînement ne prend que les pays non maîtrisés : il en reste " +
@@ -167,8 +168,9 @@ void Modele_progres::calculer()
         point(jeu_.progres.partie_en_cours(), etape_du_mode(jeu_.mode_jeu) == etape);
     for (const Question_couteuse& q : j.couteuses) {
         const Donnees_pays& d = jeu_.table_pays[q.pays];
-        std::string ligne = majuscule_initiale(nom_etape(q.etape)) + " : " + (q.etape == Etape::capitales ? d.capitale : d.nom_officiel) +
-                            " — " + pluriel(q.erreurs, "erreur") + ", " + pluriel(q.points, "point");
+        std::string ligne = majuscule_initiale(nom_etape(q.etape)) + " : " +
+                            (q.etape == Etape::capitales ? d.capitale : d.nom_officiel) + " — " +
+                            pluriel(q.erreurs, "erreur") + ", " + pluriel(q.points, "point");
         if (q.lampes > 0) ligne += ", lampe";
         couteuses.push_back(ligne);
     }

@@ -200,7 +200,8 @@ void etape_suivante(Jeu& jeu)
     if (suivante != Etape::aucune) {
         jeu.progres.etape_finie();
         jouer(jeu, son_gagne);
-        jeu.port.message(message_etape_suivante(etape_du_mode(jeu.mode_jeu), suivante), "Etape suivante", Icone::information);
+        jeu.port.message(message_etape_suivante(etape_du_mode(jeu.mode_jeu), suivante), "Etape suivante",
+                         Icone::information);
         jeu.mode_jeu = mode_etape(suivante);
         preparer_etape(jeu);
         afficher_pays(jeu);

@@ -146,8 +146,7 @@ void Enregistreur_progres::partie_commencee(std::string_view nom, std::uint32_t 
     couts_ = {};
 }
 
-void Enregistreur_progres::partie_reprise(std::string_view nom, std::uint32_t jour, Etape etape,
-                                          std::uint32_t score)
+void Enregistreur_progres::partie_reprise(std::string_view nom, std::uint32_t jour, Etape etape, std::uint32_t score)
 {
     partie_commencee(nom, jour);
     if (!suivie() || etape == Etape::aucune) return;
@@ -211,7 +210,9 @@ void Enregistreur_progres::regler(std::int16_t pays, bool trouve)
 
 void Enregistreur_progres::trouve(std::int16_t pays)
 {
-    if (!suivie() || etape_ == Etape::aucune || pays < 1 || pays > carte_->nb_pays() || reponses_[pays] == Reponse_etape::reglee) return;
+    if (!suivie() || etape_ == Etape::aucune || pays < 1 || pays > carte_->nb_pays() ||
+        reponses_[pays] == Reponse_etape::reglee)
+        return;
     regler(pays, true);
 }
 

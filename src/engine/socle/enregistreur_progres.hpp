@@ -54,8 +54,8 @@ public:
     // A saved game taken up again, in the stage kind `etape` at the score it
     // was saved with: the questions it had missed are missed still.
     void partie_reprise(std::string_view nom, std::uint32_t jour, Etape etape, std::uint32_t score);
-    // The question now asked: country `pays` in the stage kind `etape`
-    // (1 countries, 2 capitals, 3 flags). A new kind starts its stage.
+    // The question now asked: country `pays` in the stage kind `etape`. A new
+    // kind starts its stage.
     void question_posee(Etape etape, std::int16_t pays);
     // A wrong click on the question asked, which cost `points`.
     void clic_errone(std::uint32_t points);
