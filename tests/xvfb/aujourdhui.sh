@@ -52,37 +52,29 @@ pareilles "$travail/balkans.png" "$travail/balkans_aujourdhui.png" || echec "la 
 # country's picture of today of about the size of what the frame shows,
 # centred in it as the game centres it; the closest ones (the four smallest
 # states share one picture).
-declare -A image_pays largeur_pays hauteur_pays forme_pays
+declare -A image_pays forme_pays
 for i in $(seq 47); do
   if [[ $miniatures == *" $i "* ]]; then
     image_pays[$i]=$images/miniatures/miniature_$(printf %02d "$i").png
   else
     image_pays[$i]=$images/inv/inv_$(printf %02d "$i").png
   fi
-  read -r largeur_pays[$i] hauteur_pays[$i] forme_pays[$i] < <(convert "${image_pays[$i]}" -format '%w %h %@\n' info:)
+  forme_pays[$i]=$(convert "${image_pays[$i]}" -format '%@' info:)
 done
 pays_possibles() {
   zone "$cadre_x" "$cadre_y" 200 188 "$travail/cadre.png"
-  local fond vu_l vu_h i l h forme ecart meilleurs="" plus_petit=""
+  local fond vu_l vu_h i forme meilleurs plus_petit candidats=()
   read -r fond vu_l vu_h < <(convert "$travail/cadre.png" -format '%[pixel:p{0,0}] %@\n' info: | sed 's/^\(.*\) \([0-9]*\)x\([0-9]*\)+.*/\1 \2 \3/')
   for i in $(seq 47); do
-    l=${largeur_pays[$i]} h=${hauteur_pays[$i]}
     # What is seen of a picture: its shape without its transparent margins.
     forme=${forme_pays[$i]%%+*}
     [ $((${forme%x*} - vu_l)) -ge -2 ] && [ $((${forme%x*} - vu_l)) -le 2 ] &&
-      [ $((${forme#*x} - vu_h)) -ge -2 ] && [ $((${forme#*x} - vu_h)) -le 2 ] || continue
-    convert -size 200x188 "xc:$fond" "${image_pays[$i]}" \
-      -geometry "+$(arrondi_pair $((200 - l)))+$(arrondi_pair $((188 - h)))" -composite "$travail/candidat.png"
-    ecart=$(compare -metric AE -fuzz 3% "$travail/cadre.png" "$travail/candidat.png" null: 2>&1 || true)
-    if [ -z "$plus_petit" ] || [ "$ecart" -lt "$plus_petit" ]; then
-      plus_petit=$ecart
-      meilleurs=$i
-    elif [ "$ecart" -eq "$plus_petit" ]; then
-      meilleurs+=" $i"
-    fi
+      [ $((${forme#*x} - vu_h)) -ge -2 ] && [ $((${forme#*x} - vu_h)) -le 2 ] && candidats+=("$i")
   done
+  [ ${#candidats[@]} -gt 0 ] || return 1
+  read -r plus_petit meilleurs < <(plus_proches "$fond" "${candidats[@]}")
   # A picture drawn where the game puts it matches but for a few pixels.
-  [ -n "$plus_petit" ] && [ "$plus_petit" -lt 200 ] || return 1
+  [ "$plus_petit" -lt 200 ] || return 1
   echo "$meilleurs"
 }
 

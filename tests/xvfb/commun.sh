@@ -116,6 +116,28 @@ arrondi_pair() {
   fi
 }
 
+# The question's pictures closest to the frame in $travail/cadre.png: each
+# picture of `image_pays` centred on the frame's background $1 as the game
+# centres it, then compared. Prints the smallest difference, then the
+# countries that have it (the four smallest states share one picture).
+plus_proches() {  # $1: background, $2...: countries
+  local fond=$1 i l h ecart meilleurs="" plus_petit=""
+  shift
+  for i in "$@"; do
+    read -r l h < <(identify -format '%w %h' "${image_pays[$i]}")
+    convert -size 200x188 "xc:$fond" "${image_pays[$i]}" \
+      -geometry "+$(arrondi_pair $((200 - l)))+$(arrondi_pair $((188 - h)))" -composite "$travail/candidat.png"
+    ecart=$(compare -metric AE -fuzz 3% "$travail/cadre.png" "$travail/candidat.png" null: 2>&1 || true)
+    if [ -z "$plus_petit" ] || [ "$ecart" -lt "$plus_petit" ]; then
+      plus_petit=$ecart
+      meilleurs=$i
+    elif [ "$ecart" -eq "$plus_petit" ]; then
+      meilleurs+=" $i"
+    fi
+  done
+  echo "$plus_petit $meilleurs"
+}
+
 # A window's client area on the screen: X, Y, WIDTH and HEIGHT. Read from the
 # server, right with or without a window manager's frame around it.
 place_fenetre() {  # $1: window id

@@ -61,33 +61,23 @@ attendre_boites() {  # $1: description, then the condition's command
 }
 
 # The countries the question may show: the frame compared with every
-# country's picture centred in it as the game centres it, the closest ones
-# (the four smallest states share one picture). The screen is read again
-# until the frame shows a country's picture, other than the countries $1.
+# country's picture, the closest ones. The screen is read again until the
+# frame shows a country's picture, other than the countries $1.
+declare -A image_pays
+for i in $(seq 45); do
+  if [[ $miniatures == *" $i "* ]]; then
+    image_pays[$i]=$images/miniatures/miniature_$(printf %02d "$i").png
+  else
+    image_pays[$i]=$images/inv/inv_$(printf %02d "$i").png
+  fi
+done
 pays_possibles() {  # $1: countries the frame no longer shows, as " 3 12 "
-  local fond i image l h ecart meilleurs plus_petit fin=$((SECONDS + delai))
+  local fond meilleurs plus_petit fin=$((SECONDS + delai))
   while [ "$SECONDS" -lt "$fin" ]; do
     ecran
     zone "$cadre_x" "$cadre_y" 200 188 "$travail/cadre.png"
     fond=$(convert "$travail/cadre.png" -format '%[pixel:p{0,0}]' info:)
-    meilleurs="" plus_petit=""
-    for i in $(seq 45); do
-      if [[ $miniatures == *" $i "* ]]; then
-        image=$images/miniatures/miniature_$(printf %02d "$i").png
-      else
-        image=$images/inv/inv_$(printf %02d "$i").png
-      fi
-      read -r l h < <(identify -format '%w %h' "$image")
-      convert -size 200x188 "xc:$fond" "$image" \
-        -geometry "+$(arrondi_pair $((200 - l)))+$(arrondi_pair $((188 - h)))" -composite "$travail/candidat.png"
-      ecart=$(compare -metric AE -fuzz 3% "$travail/cadre.png" "$travail/candidat.png" null: 2>&1 || true)
-      if [ -z "$plus_petit" ] || [ "$ecart" -lt "$plus_petit" ]; then
-        plus_petit=$ecart
-        meilleurs=$i
-      elif [ "$ecart" -eq "$plus_petit" ]; then
-        meilleurs+=" $i"
-      fi
-    done
+    read -r plus_petit meilleurs < <(plus_proches "$fond" $(seq 45))
     # A picture drawn where the game puts it matches but for a few pixels.
     if [ "$plus_petit" -lt 200 ] && [[ ${1:- } != *" ${meilleurs%% *} "* ]]; then
       echo "$meilleurs"
