@@ -1,7 +1,6 @@
 #pragma once
 // The practice in force, which the game state keeps with the settings it
 // replaced, and whether the settings in force are still the practice's.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
