@@ -101,18 +101,24 @@ cliquer_rond() {
     [ "$reste $score" = "meme autre" ] && { reponse=faux; return; }
     sleep 0.1
   done
-  echec "le clic sur le rond $1 ne change pas les compteurs comme il le doit"
+  echec "le clic sur le rond $1 ne change pas les compteurs comme il le doit (compte des pays : $reste, score : $score)"
 }
 
-# The countries the question may ask, in demande, once its frame shows one.
+# The countries the question may ask, in demande, once its frame shows one
+# not yet found: a country found shows its shape instead of its circle, so
+# neither it nor its circle is tried again.
 question() {
-  local fin=$((SECONDS + delai))
+  local i possibles fin=$((SECONDS + delai))
   while [ "$SECONDS" -lt "$fin" ]; do
     ecran
-    demande=$(pays_possibles) && return
+    if possibles=$(pays_possibles); then
+      demande=""
+      for i in $possibles; do [[ " ${trouves[*]} " == *" $i "* ]] || demande+="$i "; done
+      [ -n "$demande" ] && return
+    fi
     sleep 0.1
   done
-  echec "aucune forme de pays dans la question"
+  echec "aucune forme de pays à trouver dans la question"
 }
 
 # Fichier > Nouvelle Partie: the name typed, level "Facile", OK.
@@ -125,25 +131,28 @@ attendre_fermeture "Nouvelle partie"
 
 # Three countries found; a question whose picture several small states share
 # is answered by trying them, each wrong try counted. Kosovo's circle, which
-# the map of 2001 does not have, is the deliberate wrong click.
-trouves=0 erreurs=0 kosovo_clique=""
-while [ "$trouves" -lt 3 ]; do
+# the map of 2001 does not have, is the deliberate wrong click, unless Kosovo
+# is asked first: answering it is then what tries its circle.
+trouves=() erreurs=0 kosovo_clique=""
+while [ "${#trouves[@]}" -lt 3 ]; do
   question
-  if [ -z "$kosovo_clique" ] && [[ " $demande " != *" $kosovo "* ]]; then
+  if [ -z "$kosovo_clique" ] && [[ " $demande" != *" $kosovo "* ]]; then
     cliquer_rond "$kosovo"
     [ "$reponse" = faux ] || echec "le rond du Kosovo est pris pour le pays demandé ($demande)"
     kosovo_clique=oui
     erreurs=$((erreurs + 1))
   fi
+  reponse=""
   for i in $demande; do
     cliquer_rond "$i"
     if [ "$reponse" = juste ]; then
-      trouves=$((trouves + 1))
+      trouves+=("$i")
+      [ "$i" = "$kosovo" ] && kosovo_clique=oui
       break
     fi
-    [[ $demande == *" "* ]] || echec "le pays $i demandé n'est pas accepté"
     erreurs=$((erreurs + 1))
   done
+  [ "$reponse" = juste ] || echec "aucun des pays possibles ($demande) n'est accepté"
 done
 [ -n "$kosovo_clique" ] || echec "le rond du Kosovo n'a pas été essayé"
 
@@ -166,4 +175,4 @@ grep -qx "J Aline" "$travail/dossier/OSTRAL26.PRG" || echec "le joueur n'est pas
 for f in OSTRAL.SCE OSTRAL.INI OSTRAL.INF OSTRAL.PRG; do
   [ ! -e "$travail/dossier/$f" ] || echec "$f, fichier de la carte de 2001, a été écrit"
 done
-echo "Partie vérifiée sur la carte d'aujourd'hui : $trouves pays trouvés, $erreurs erreur(s)"
+echo "Partie vérifiée sur la carte d'aujourd'hui : pays trouvés ${trouves[*]}, $erreurs erreur(s)"
