@@ -121,13 +121,7 @@ question() {
   echec "aucune forme de pays à trouver dans la question"
 }
 
-# Fichier > Nouvelle Partie: the name typed, level "Facile", OK.
-menu Down Return
-dialogue=$(attendre_fenetre "Nouvelle partie") || exit 1
-xdotool windowfocus --sync "$dialogue" key ctrl+a type "Aline"
-cliquer_dans "$dialogue" 40 104  # the option "Facile"
-cliquer_dans "$dialogue" 240 108  # OK
-attendre_fermeture "Nouvelle partie"
+nouvelle_partie
 
 # Three countries found; a question whose picture several small states share
 # is answered by trying them, each wrong try counted. Kosovo's circle, which
@@ -156,16 +150,7 @@ while [ "${#trouves[@]}" -lt 3 ]; do
 done
 [ -n "$kosovo_clique" ] || echec "le rond du Kosovo n'a pas été essayé"
 
-# Fichier > Quitter: the game is abandoned, enters the best scores, which are
-# shown, and the game ends.
-menu Up Return
-abandon=$(attendre_fenetre "Partie en cours...") || exit 1
-xdotool windowfocus --sync "$abandon" key Return  # Oui, the default
-bravo=$(attendre_fenetre "Joli score dans la catégorie|Meilleur score") || exit 1
-xdotool windowfocus --sync "$bravo" key Return
-scores=$(attendre_fenetre "Meilleurs scores") || exit 1
-cliquer_dans "$scores" 548 275  # its OK
-attendre_fin_du_jeu
+abandonner_et_quitter
 
 sce="$travail/dossier/OSTRAL26.SCE"
 [ -s "$sce" ] || echec "OSTRAL26.SCE n'est pas écrit"

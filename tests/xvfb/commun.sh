@@ -209,6 +209,32 @@ menu() {  # $@: keys
   return 0
 }
 
+# Fichier > Nouvelle Partie: the name "Aline" typed, level "Facile", OK.
+nouvelle_partie() {
+  menu Down Return
+  local dialogue
+  dialogue=$(attendre_fenetre "Nouvelle partie") || exit 1
+  xdotool windowfocus --sync "$dialogue" key ctrl+a type "Aline"
+  cliquer_dans "$dialogue" 40 104  # the option "Facile"
+  cliquer_dans "$dialogue" 240 108  # OK
+  attendre_fermeture "Nouvelle partie"
+}
+
+# Fichier > Quitter during a game: the game is abandoned ("Oui", the
+# default), its score enters the best scores, which are shown, and the game
+# ends without error.
+abandonner_et_quitter() {
+  menu Up Return
+  local fenetre
+  fenetre=$(attendre_fenetre "Partie en cours...") || exit 1
+  xdotool windowfocus --sync "$fenetre" key Return
+  fenetre=$(attendre_fenetre "Joli score dans la catégorie|Meilleur score") || exit 1
+  xdotool windowfocus --sync "$fenetre" key Return
+  fenetre=$(attendre_fenetre "Meilleurs scores") || exit 1
+  cliquer_dans "$fenetre" 548 275  # its OK
+  attendre_fin_du_jeu
+}
+
 # Where each circle is on the map, in map pixels, from the game's own table:
 # haut_rond[i] and gauche_rond[i].
 declare -A haut_rond gauche_rond

@@ -109,17 +109,6 @@ visible() {  # $1: country; true when its circle is in sight without scrolling
   [ "$cx" -ge 4 ] && [ "$cx" -lt $((carte_l - 4)) ] && [ "$cy" -ge 4 ] && [ "$cy" -lt $((carte_h - 4)) ]
 }
 
-# Fichier > Nouvelle Partie: the name typed, level "Facile", OK.
-nouvelle_partie() {
-  menu Down Return
-  local dialogue
-  dialogue=$(attendre_fenetre "Nouvelle partie") || exit 1
-  xdotool windowfocus --sync "$dialogue" key ctrl+a type "Aline"
-  cliquer_dans "$dialogue" 40 104  # the option "Facile"
-  cliquer_dans "$dialogue" 240 108  # OK
-  attendre_fermeture "Nouvelle partie"
-}
-
 # 999999 points, 045 countries to place: every score digit alike, the units
 # of the remaining count unlike its tens, and its tens unlike its hundreds.
 score_999999() {
@@ -172,16 +161,8 @@ progres=$(attendre_fenetre "Progrès des joueurs") || exit 1
 cliquer_dans "$progres" 860 575
 attendre_fermeture "Progrès des joueurs"
 
-# Fichier > Quitter: the game is abandoned, enters the top ten, the best
-# scores are shown, and the game ends.
-menu Up Return
-question=$(attendre_fenetre "Partie en cours...") || exit 1
-xdotool windowfocus --sync "$question" key Return  # Oui, the default
-bravo=$(attendre_fenetre "Joli score dans la catégorie|Meilleur score") || exit 1
-xdotool windowfocus --sync "$bravo" key Return
-scores=$(attendre_fenetre "Meilleurs scores") || exit 1
-cliquer_dans "$scores" 548 275
-attendre_fin_du_jeu
+# The game abandoned enters the top ten.
+abandonner_et_quitter
 
 taille=$(stat -c %s "$travail/dossier/OSTRAL.SCE" 2>/dev/null || echo 0)
 [ "$taille" -eq $((51 * 128)) ] || echec "OSTRAL.SCE fait $taille octets, pas 51 enregistrements de 128"

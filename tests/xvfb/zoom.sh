@@ -78,13 +78,7 @@ unites() {
 # Fichier > Nouvelle Partie, at "Facile".
 ecran
 unites avant
-menu Down Return
-dialogue=$(attendre_fenetre "Nouvelle partie") || exit 1
-xdotool windowfocus --sync "$dialogue" key ctrl+a type "Aline"
-eval "$(xdotool getwindowgeometry --shell "$dialogue" | sed 's/^/D_/')"
-xdotool mousemove --sync $((D_X + 40)) $((D_Y + 104)) click 1   # the option "Facile"
-xdotool mousemove --sync $((D_X + 240)) $((D_Y + 108)) click 1  # OK
-attendre_fermeture "Nouvelle partie"
+nouvelle_partie
 # The game has started once its count of countries to place shows; a new
 # stage shows the map from its corner.
 for _ in $(seq $((delai * 10))); do
